@@ -1,5 +1,6 @@
 #include "browser/core/treeoutline.h"
 
+#include "browser/core/nodefileformat.h"
 #include "browser/core/nodefilewriter.h"
 #include "data/ruvoerror.h"
 
@@ -82,6 +83,8 @@ PublicationTree parseTreeOutline(const QString &outline)
             open.append({indent, &tree});
         } else if (indent.size() > open.last().indent.size()
                    && indent.startsWith(open.last().indent)) {
+            if (open.size() >= nodefile::kMaxDepth)
+                throw RuvoError(lineError(lineNumber, "درخت بیش از اندازه تودرتو است."));
             PublicationTreeNode &parent = open.last().nodes->last();
             open.append({indent, &parent.children});
         } else {
