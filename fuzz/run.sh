@@ -22,7 +22,7 @@ for target in $targets; do
   echo "== $target: $seconds s (log: $findings/fuzz-0.log)"
   (cd "$findings" && "$build/fuzz/${target}_fuzzer" -max_total_time="$seconds" -jobs=1 -workers=1 \
     -max_len=20000 -timeout=10 -artifact_prefix="$findings/" \
-    "$corpus" "$root/fuzz/seeds/$target") || true
+    "$corpus" "$root/fuzz/seeds/$target" >/dev/null 2>&1) || true
   grep -E "^(#[0-9]+ +DONE|Done )" "$findings/fuzz-0.log" | tail -n 2
   ls "$findings" | grep -E '^(crash|leak|timeout|oom)-' || echo "no findings"
 done
