@@ -116,15 +116,16 @@ void addImprintPage(PagedDocument &document, const Publication &pub, const PageS
         if (!value.isEmpty())
             lines.append(QString::fromUtf16(label) + QStringLiteral(": ") + value);
     };
-    line(u"عنوان", pub.displayTitle());
-    line(u"پدیدآورنده", pub.author);
+    line(u"عنوان", persianDigits(pub.displayTitle()));
+    const bool periodical = pub.kind == 3;
+    line(periodical ? u"سردبیر" : u"پدیدآورنده", pub.author);
     line(u"ناشر", pub.publisher);
     line(u"محل نشر", pub.pubplace);
     line(u"سال انتشار", persianDigits(pub.pyear));
     line(u"نوبت چاپ", persianOrdinal(pub.period));
     line(u"شمارگان", persianNumber(pub.tiraj) + QStringLiteral(" نسخه"));
     line(u"قطع", pub.size);
-    line(u"شابک", persianDigits(pub.isbn));
+    line(periodical ? u"شاپا" : u"شابک", persianDigits(pub.isbn));
     const QString rights =
         QStringLiteral("همهٔ حقوق این اثر برای ناشر محفوظ است. این نسخهٔ PDF برای کتابخانهٔ "
                        "الکترونیک روو حروف‌چینی شده است.");

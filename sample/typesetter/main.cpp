@@ -34,7 +34,8 @@ static void writeFile(const QString &path, const QByteArray &bytes)
 static void run(const QString &jobPath)
 {
     const Job job = readJob(jobPath);
-    const PageStyle style = pageStyleFor(paperSizeMm(job.publication.size), job.cover.hue);
+    const PageStyle style = pageStyleFor(paperSizeMm(job.publication.size), job.publication.kind,
+                                           job.cover.hue);
     if (!job.sourcePath.isEmpty()) {
         const QVector<Block> blocks = parseMarkup(readUtf8(job.sourcePath));
         writeFile(job.pdfPath, typesetPdf(job.publication, style, blocks));

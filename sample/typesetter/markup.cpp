@@ -26,6 +26,9 @@ QVector<Block> parseMarkup(const QString &source)
         } else if (line == QLatin1String("---")) {
             flush();
             blocks.append({Block::PageBreak, QString()});
+        } else if (line == QLatin1String("___")) {
+            flush();
+            blocks.append({Block::NoteLines, QString()});
         } else if (startsWithMarker(line, QStringLiteral("##"))) {
             flush();
             blocks.append({Block::Section, line.mid(3).trimmed()});

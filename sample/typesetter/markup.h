@@ -9,10 +9,11 @@
 //   > text          a quotation, set narrower
 //   - text          an item of a list
 //   ---             a page break
+//   ___             ruled lines for the reader's own notes, down to the foot of the page
 //   anything else   paragraph text; lines run together until an empty line
 struct Block
 {
-    enum Kind { Chapter, Section, Paragraph, Quote, Item, PageBreak };
+    enum Kind { Chapter, Section, Paragraph, Quote, Item, PageBreak, NoteLines };
     Kind kind;
     QString text;
 };

@@ -33,6 +33,8 @@ public:
     // a fallback face with taller metrics does not open a gap above its line.
     void place(const QTextLayout *layout, const QColor &color, qreal leftOffset = 0);
     void rule(qreal widthFraction, const QColor &color, qreal thickness);
+    // Ruled lines across the text area, `spacing` apart, down to the foot of the page.
+    void ruleToFoot(qreal spacing, const QColor &color, qreal thickness);
 
     Page &current() { return m_document.pages.back(); }
 

@@ -4,6 +4,7 @@
 #include <QLineF>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <QTextLayout>
 #include <QVector>
 
@@ -31,7 +32,8 @@ struct Page
 {
     QVector<PlacedLine> lines;
     QVector<PlacedRule> rules;
-    QString opensChapter;   // the chapter that begins on this page, if any
+    QStringList chapters;      // chapters whose heading stands on this page
+    bool opensChapter = false; // the page begins with a chapter heading
     QString runningTitle;   // empty: no running title on this page
     bool showNumber = true; // title and imprint pages carry no number
 };

@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-PageStyle pageStyleFor(const QSizeF &paperMm, int accentHue)
+PageStyle pageStyleFor(const QSizeF &paperMm, int kind, int accentHue)
 {
     PageStyle style;
     style.paperMm = paperMm;
@@ -16,5 +16,6 @@ PageStyle pageStyleFor(const QSizeF &paperMm, int accentHue)
     const qreal side = 16.0 * scale;
     style.marginsMm = QMarginsF(side, 20.0 * scale, side, 20.0 * scale);
     style.accent = QColor::fromHsv(accentHue % 360, 150, 110);
+    style.chapterOpensPage = kind == 1;
     return style;
 }

@@ -18,6 +18,9 @@ struct PageStyle
     qreal runningPt = 8.5;
     QColor ink = QColor(0x26, 0x24, 0x22);
     QColor accent; // headings and ornaments, from the cover's palette
+    // Books open every chapter on a new page; booklets, periodicals and brochures let their
+    // articles follow one another.
+    bool chapterOpensPage = true;
 };
 
-PageStyle pageStyleFor(const QSizeF &paperMm, int accentHue);
+PageStyle pageStyleFor(const QSizeF &paperMm, int kind, int accentHue);

@@ -41,6 +41,7 @@ public:
             case Block::Quote: quote(block.text); break;
             case Block::Item: item(block.text); break;
             case Block::PageBreak: m_flow.breakPage(); break;
+            case Block::NoteLines: noteLines(); break;
             }
             m_afterHeading = block.kind == Block::Chapter || block.kind == Block::Section;
         }
@@ -56,13 +57,21 @@ private:
 
     void chapter(const QString &title)
     {
-        m_flow.breakPage();
-        m_flow.current().opensChapter = title;
-        m_flow.sink(m_bodyLine * 2.5);
         TextBlockStyle style;
         style.font = fonts::display(m_style.chapterPt);
         style.alignment = Qt::AlignHCenter;
-        m_flow.place(layout(title, style, width()), m_style.accent);
+        const QTextLayout *heading = layout(title, style, width());
+        if (m_style.chapterOpensPage) {
+            m_flow.breakPage();
+            m_flow.current().opensChapter = true;
+            m_flow.sink(m_bodyLine * 2.5);
+        } else {
+            // Room for the heading, its ornament, a section heading and a few lines under them.
+            m_flow.skip(m_bodyLine * 1.5);
+            m_flow.keepTogether(heading->boundingRect().height() + m_bodyLine * 8);
+        }
+        m_flow.current().chapters.append(title);
+        m_flow.place(heading, m_style.accent);
         m_flow.skip(m_bodyLine * 0.3);
         m_flow.rule(0.18, m_style.accent, 0.9 * m_pt);
         m_flow.skip(m_bodyLine * 1.2);
@@ -112,6 +121,15 @@ private:
         m_flow.skip(m_bodyLine * 0.1);
     }
 
+    void noteLines()
+    {
+        const qreal spacing = m_bodyLine * 1.25;
+        if (m_flow.remaining() < spacing * 3)
+            return;
+        m_flow.skip(m_bodyLine * 0.6);
+        m_flow.ruleToFoot(spacing, m_style.accent.lighter(170), 0.35 * m_pt);
+    }
+
     PagedDocument &m_document;
     const PageStyle &m_style;
     QPaintDevice *m_device;
@@ -123,17 +141,18 @@ private:
 
 void assignRunningTitles(PagedDocument &document, const Publication &publication)
 {
+    // Odd pages name the chapter: the first one that begins on the page, else the one that
+    // runs on from earlier pages. Even pages name the publication.
     QString chapter;
     for (std::size_t i = 0; i < document.pages.size(); ++i) {
         Page &page = document.pages[i];
-        if (!page.opensChapter.isEmpty()) {
-            chapter = page.opensChapter;
-            continue;
-        }
-        if (!page.showNumber)
+        const QString shown = page.chapters.isEmpty() ? chapter : page.chapters.first();
+        if (!page.chapters.isEmpty())
+            chapter = page.chapters.last();
+        if (page.opensChapter || !page.showNumber)
             continue;
         const bool even = (i + 1) % 2 == 0;
-        page.runningTitle = (even || chapter.isEmpty()) ? publication.displayTitle() : chapter;
+        page.runningTitle = (even || shown.isEmpty()) ? publication.title : shown;
     }
 }
 
