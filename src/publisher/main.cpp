@@ -19,10 +19,19 @@ const char kUsage[] =
     "  list HOME                                 list the publications\n"
     "  search HOME QUERY                         run a full-text query\n";
 
+// Qt's own start-up remarks (fonts, runtime folders) are not the publisher's business; what the
+// tool has to say it prints itself.
+void quietQtMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        QTextStream(stderr) << message << Qt::endl;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    qInstallMessageHandler(quietQtMessages);
     // Qt's offscreen platform: PDF text and pictures need the GUI module, never a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
