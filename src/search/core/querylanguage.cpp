@@ -1,6 +1,6 @@
 #include "search/core/querylanguage.h"
 
-#include "search/core/typeddigits.h"
+#include "search/core/querytext.h"
 
 namespace {
 
@@ -29,18 +29,6 @@ bool opensNothing(const QString &prev)
 bool closesNothing(const QString &next)
 {
     return next.isEmpty() || next == u")" || isAndOr(next);
-}
-
-// Trims code units up to U+0020 at both ends (not Unicode white space at large).
-QString trimControls(const QString &text)
-{
-    int start = 0;
-    int end = int(text.size());
-    while (start < end && text.at(start).unicode() <= 0x20)
-        ++start;
-    while (end > start && text.at(end - 1).unicode() <= 0x20)
-        --end;
-    return text.mid(start, end - start);
 }
 
 // The rules of the clean-up for one token that do not depend on counting brackets: whether

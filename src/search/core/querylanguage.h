@@ -42,7 +42,7 @@ OperatorInsertion insertOperator(const QString &text, int selectionStart, int se
                                  QChar op);
 
 // One search as typed, with its match expression. The typed digits are brought to ASCII first
-// (see typeddigits.h); letters are matched as typed.
+// (see querytext.h); letters are matched as typed.
 //
 //   typed                    match expression
 //   law & civil              law AND civil

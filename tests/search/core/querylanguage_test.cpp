@@ -1,5 +1,5 @@
 #include "search/core/querylanguage.h"
-#include "search/core/typeddigits.h"
+#include "search/core/querytext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "search/core/typeddigits.h"
+#include "search/core/querytext.h"
 
 QString foldTypedDigits(const QString &text)
 {
@@ -11,4 +11,15 @@ QString foldTypedDigits(const QString &text)
             c = QChar(u'0' + (u - 0x0660));
     }
     return folded;
+}
+
+QString trimControls(const QString &text)
+{
+    int start = 0;
+    int end = int(text.size());
+    while (start < end && text.at(start).unicode() <= 0x20)
+        ++start;
+    while (end > start && text.at(end - 1).unicode() <= 0x20)
+        --end;
+    return text.mid(start, end - start);
 }
