@@ -65,7 +65,7 @@ QString volumeLine(const Publication &pub)
     if (pub.vol < 1)
         return QString();
     if (pub.kind == 3)
-        return QStringLiteral("شمارهٔ ") + persianNumber(pub.vol);
+        return QStringLiteral("شماره ") + persianNumber(pub.vol);
     return QStringLiteral("جلد ") + persianOrdinal(pub.vol);
 }
 
@@ -127,7 +127,7 @@ void addImprintPage(PagedDocument &document, const Publication &pub, const PageS
     line(u"قطع", pub.size);
     line(periodical ? u"شاپا" : u"شابک", persianDigits(pub.isbn));
     const QString rights =
-        QStringLiteral("همهٔ حقوق این اثر برای ناشر محفوظ است. این نسخهٔ PDF برای کتابخانهٔ "
+        QStringLiteral("همه حقوق این اثر برای ناشر محفوظ است. این نسخه PDF برای کتابخانه "
                        "الکترونیک روو حروف‌چینی شده است.");
 
     const QFont font = fonts::body(style.bodyPt * 0.9);
