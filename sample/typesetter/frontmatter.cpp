@@ -85,8 +85,8 @@ void addTitlePage(PagedDocument &document, const Publication &pub, const PageSty
     const qreal pt = device->logicalDpiY() / 72.0;
 
     stack.moveTo(area.top() + area.height() * 0.18);
-    if (!pub.author.isEmpty())
-        stack.add(pub.author, fonts::secondary(style.sectionPt), style.ink, 6 * pt);
+    if (!pub.creditedAuthor().isEmpty())
+        stack.add(pub.creditedAuthor(), fonts::secondary(style.sectionPt), style.ink, 6 * pt);
     stack.rule(area.width() * 0.25, style.accent, 0.8 * pt, 14 * pt);
     stack.add(pub.title, fonts::display(style.chapterPt * 1.5), style.accent, 10 * pt);
     const QString volume = volumeLine(pub);
