@@ -5,8 +5,8 @@
 #
 # BUILD_DIR is a configured CMake build folder of this project; OUT_HOME is an empty or missing
 # folder that becomes the library home. Every publication of sample/library.json is typeset
-# (PDF and JPEG cover) into BUILD_DIR/sample/library, then the publisher tool creates the
-# library at OUT_HOME and adds the publications in the order of their keys. The same sources
+# into BUILD_DIR/sample (pdf/NAME.pdf, covers/NAME.jpg, meta/NAME.json), then the publisher
+# tool creates the library at OUT_HOME and adds the publications in the order of their keys. The same sources
 # give the same publications, byte for byte; only the database key is new each time.
 set -euo pipefail
 
@@ -31,19 +31,16 @@ cmake --build "$build_dir" --target ruvo-sample-typeset ruvo-publisher -j2
 typeset="$build_dir/sample/ruvo-sample-typeset"
 publisher="$build_dir/src/publisher/ruvo-publisher"
 
-work="$build_dir/sample/library"
-rm -rf "$work"
-mkdir -p "$work"
+work="$build_dir/sample"
+rm -rf "$work"/{texts,meta,jobs,pdf,covers,plan.tsv}
 python3 "$sample_dir/tools/prepare.py" "$sample_dir" "$work"
-"$typeset" "$work"/pub-*.job.json
+"$typeset" "$work"/jobs/*.json
 
 mkdir -p "$out_home"
 "$publisher" create "$out_home"
-for meta in "$work"/pub-*.meta.json; do
-    base=${meta%.meta.json}
-    args=(add "$out_home" --meta "$meta")
-    if [ -f "$base.pdf" ]; then args+=(--pdf "$base.pdf"); fi
-    if [ -f "$base.jpg" ]; then args+=(--cover "$base.jpg"); fi
+while IFS=$'\t' read -r meta pdf cover; do
+    args=(add "$out_home" --meta "$meta" --cover "$cover")
+    if [ "$pdf" != - ]; then args+=(--pdf "$pdf"); fi
     "$publisher" "${args[@]}"
-done
+done < "$work/plan.tsv"
 "$publisher" list "$out_home"

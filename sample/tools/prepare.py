@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
 """Turns the sample library's manifest into work for the typesetter and the publisher tool.
 
-For every publication NN of sample/library.json it writes into OUT_DIR:
-  pub-NN.meta.json  the row of the books table, as the publisher tool's `add --meta` reads it
-  pub-NN.job.json   the typesetter's job: metadata, text source, PDF and cover outputs
-Generated texts (the almanac) are written into OUT_DIR/texts first.
+For every publication NAME of sample/library.json it writes into OUT_DIR:
+  meta/NAME.json  the row of the books table, as the publisher tool's `add --meta` reads it
+  jobs/NAME.json  the typesetter's job: metadata, text source, and where the PDF
+                  (pdf/NAME.pdf) and the cover (covers/NAME.jpg) go
+Generated texts (the almanac) are written into OUT_DIR/texts first. Last, OUT_DIR/plan.tsv
+lists the publications in the order of their keys, one a line: META, PDF ("-" when the
+publication has none) and COVER, separated by tabs.
 
 usage: prepare.py SAMPLE_DIR OUT_DIR
 """
 import json
 import os
+import re
 import subprocess
 import sys
 
@@ -28,6 +32,8 @@ def check(pub):
     key = pub.get("key")
     if not isinstance(key, int) or key < 1:
         fail(key, "'key' must be a positive integer")
+    if not re.fullmatch(r"[a-z0-9-]+", str(pub.get("name"))):
+        fail(key, "'name' must be a file name of lower-case letters, digits and dashes")
     for column in BOOK_COLUMNS:
         value = pub.get(column)
         wanted = int if column in INTEGER_COLUMNS else str
@@ -76,28 +82,38 @@ def main():
     sample_dir, out_dir = (os.path.abspath(p) for p in sys.argv[1:])
     with open(os.path.join(sample_dir, "library.json"), encoding="utf-8") as f:
         manifest = json.load(f)
-    os.makedirs(os.path.join(out_dir, "texts"), exist_ok=True)
+    for folder in ("texts", "meta", "jobs", "pdf", "covers"):
+        os.makedirs(os.path.join(out_dir, folder), exist_ok=True)
 
-    keys = set()
-    for pub in manifest["publications"]:
+    publications = manifest["publications"]
+    for pub in publications:
         check(pub)
-        if pub["key"] in keys:
-            fail(pub["key"], "the key is used twice")
-        keys.add(pub["key"])
+    for field in ("key", "name"):
+        values = [pub[field] for pub in publications]
+        if len(set(values)) != len(values):
+            sys.exit("library.json: a publication %s is used twice" % field)
 
-        base = os.path.join(out_dir, "pub-%02d" % pub["key"])
+    plan = []
+    for pub in sorted(publications, key=lambda p: p["key"]):
+        name = pub["name"]
         meta = {column: pub[column] for column in BOOK_COLUMNS}
         meta["key"] = pub["key"]
         if "pages" in pub:
             meta["pages"] = pub["pages"]
         source = text_source(pub, sample_dir, out_dir)
-        write_json(base + ".meta.json", meta)
-        write_json(base + ".job.json", {
+        meta_path = os.path.join(out_dir, "meta", name + ".json")
+        pdf_path = os.path.join(out_dir, "pdf", name + ".pdf") if source else ""
+        cover_path = os.path.join(out_dir, "covers", name + ".jpg")
+        write_json(meta_path, meta)
+        write_json(os.path.join(out_dir, "jobs", name + ".json"), {
             "meta": meta,
             "source": source,
-            "pdf": base + ".pdf" if source else None,
-            "cover": dict(pub["cover"], out=base + ".jpg"),
+            "pdf": pdf_path or None,
+            "cover": dict(pub["cover"], out=cover_path),
         })
+        plan.append("\t".join((meta_path, pdf_path or "-", cover_path)))
+    with open(os.path.join(out_dir, "plan.tsv"), "w", encoding="utf-8") as f:
+        f.write("\n".join(plan) + "\n")
 
 
 if __name__ == "__main__":

@@ -83,8 +83,9 @@ TitleBlock fitTitleBlock(const Publication &pub, qreal width, qreal available,
     qreal rest = 0;
     if (!pub.subtitle.isEmpty())
         rest += 6 + heightOf(*centredLayout(pub.subtitle, block.subtitle, width, device));
-    if (!pub.author.isEmpty())
-        rest += 8 + heightOf(*centredLayout(pub.author, block.author, width, device));
+    const QString author = pub.creditedAuthor();
+    if (!author.isEmpty())
+        rest += 8 + heightOf(*centredLayout(author, block.author, width, device));
     for (int pixels = 40; pixels >= 18; pixels -= 2) {
         block.title = pixelFont(fonts::display(12), pixels);
         const auto title = centredLayout(pub.title, block.title, width, device);
@@ -156,8 +157,8 @@ QImage paintCover(const Publication &pub, const CoverDesign &design)
     y += drawCentred(painter, pub.title, block.title, ink, column, y);
     if (!pub.subtitle.isEmpty())
         y += 6 + drawCentred(painter, pub.subtitle, block.subtitle, ink, column, y + 6);
-    if (!pub.author.isEmpty())
-        drawCentred(painter, pub.author, block.author, ink.lighter(150), column, y + 8);
+    if (!pub.creditedAuthor().isEmpty())
+        drawCentred(painter, pub.creditedAuthor(), block.author, ink.lighter(150), column, y + 8);
 
     painter.setPen(QPen(gold, 1.2));
     painter.drawLine(QPointF(kWidth / 2.0 - 30, kFootTop), QPointF(kWidth / 2.0 + 30, kFootTop));

@@ -65,7 +65,7 @@ QString volumeLine(const Publication &pub)
     if (pub.vol < 1)
         return QString();
     if (pub.kind == 3)
-        return QStringLiteral("شمارهٔ ") + persianNumber(pub.vol);
+        return QStringLiteral("شماره ") + persianNumber(pub.vol);
     return QStringLiteral("جلد ") + persianOrdinal(pub.vol);
 }
 
@@ -85,8 +85,8 @@ void addTitlePage(PagedDocument &document, const Publication &pub, const PageSty
     const qreal pt = device->logicalDpiY() / 72.0;
 
     stack.moveTo(area.top() + area.height() * 0.18);
-    if (!pub.author.isEmpty())
-        stack.add(pub.author, fonts::secondary(style.sectionPt), style.ink, 6 * pt);
+    if (!pub.creditedAuthor().isEmpty())
+        stack.add(pub.creditedAuthor(), fonts::secondary(style.sectionPt), style.ink, 6 * pt);
     stack.rule(area.width() * 0.25, style.accent, 0.8 * pt, 14 * pt);
     stack.add(pub.title, fonts::display(style.chapterPt * 1.5), style.accent, 10 * pt);
     const QString volume = volumeLine(pub);
@@ -127,7 +127,7 @@ void addImprintPage(PagedDocument &document, const Publication &pub, const PageS
     line(u"قطع", pub.size);
     line(periodical ? u"شاپا" : u"شابک", persianDigits(pub.isbn));
     const QString rights =
-        QStringLiteral("همهٔ حقوق این اثر برای ناشر محفوظ است. این نسخهٔ PDF برای کتابخانهٔ "
+        QStringLiteral("همه حقوق این اثر برای ناشر محفوظ است. این نسخه PDF برای کتابخانه "
                        "الکترونیک روو حروف‌چینی شده است.");
 
     const QFont font = fonts::body(style.bodyPt * 0.9);

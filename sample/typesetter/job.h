@@ -21,6 +21,9 @@ struct Publication
 
     // The title as the library shows it: a volume of a set carries " (ج N) " and its subtitle.
     QString displayTitle() const;
+    // The author as a cover or title page names it: nobody when the publisher is the author,
+    // since the publisher stands at the foot anyway.
+    QString creditedAuthor() const { return author == publisher ? QString() : author; }
 };
 
 // Parameters of a cover of the design family: the hue of its palette and its pattern.

@@ -31,6 +31,14 @@ static void writeFile(const QString &path, const QByteArray &bytes)
         throw std::runtime_error(path.toStdString() + ": " + file.errorString().toStdString());
 }
 
+// Qt's start-up remarks (runtime folders and the like) are noise here; failures are reported by
+// the exceptions below.
+static void quietQtMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 static void run(const QString &jobPath)
 {
     const Job job = readJob(jobPath);
@@ -45,6 +53,7 @@ static void run(const QString &jobPath)
 
 int main(int argc, char **argv)
 {
+    qInstallMessageHandler(quietQtMessages);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The PDF writer walks hash tables (fonts, objects); a fixed seed keeps its output the
     // same from run to run.

@@ -44,10 +44,30 @@ void PageFlow::keepTogether(qreal height)
 
 void PageFlow::place(const QTextLayout *layout, const QColor &color, qreal leftOffset)
 {
-    const QFontMetricsF metrics(layout->font(), m_device);
-    const int count = layout->lineCount();
+    QVector<LineRef> lines;
+    for (int i = 0; i < layout->lineCount(); ++i)
+        lines.append({layout, i});
+    placeLines(lines, color, leftOffset);
+}
+
+void PageFlow::place(const QVector<const QTextLayout *> &layouts, const QColor &color,
+                     qreal leftOffset)
+{
+    QVector<LineRef> lines;
+    for (const QTextLayout *layout : layouts) {
+        for (int i = 0; i < layout->lineCount(); ++i)
+            lines.append({layout, i});
+    }
+    placeLines(lines, color, leftOffset);
+}
+
+void PageFlow::placeLines(const QVector<LineRef> &lines, const QColor &color, qreal leftOffset)
+{
+    const int count = lines.size();
     for (int i = 0; i < count; ++i) {
-        const QTextLine line = layout->lineAt(i);
+        const QTextLayout *layout = lines.at(i).layout;
+        const QFontMetricsF metrics(layout->font(), m_device);
+        const QTextLine line = layout->lineAt(lines.at(i).index);
         // No paragraph leaves its first line alone at the foot of a page, nor its last line
         // alone at the head of the next one.
         int together = 1;
@@ -58,7 +78,8 @@ void PageFlow::place(const QTextLayout *layout, const QColor &color, qreal leftO
         keepTogether(metrics.height() * m_leading * (together - 1) + metrics.height());
         // Baselines sit on the grid of the layout's font; the line draws from its own top.
         const qreal top = m_y + metrics.ascent() - line.ascent();
-        current().lines.append({layout, i, QPointF(m_area.left() + leftOffset, top), color});
+        current().lines.append({layout, lines.at(i).index,
+                                QPointF(m_area.left() + leftOffset, top), color});
         m_y += metrics.height() * m_leading;
     }
 }

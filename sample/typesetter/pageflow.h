@@ -32,6 +32,9 @@ public:
     // Lines advance by the height of the layout's own font, so that a Latin word or a digit in
     // a fallback face with taller metrics does not open a gap above its line.
     void place(const QTextLayout *layout, const QColor &color, qreal leftOffset = 0);
+    // The same for a paragraph kept as one layout per line.
+    void place(const QVector<const QTextLayout *> &lines, const QColor &color,
+               qreal leftOffset = 0);
     void rule(qreal widthFraction, const QColor &color, qreal thickness);
     // Ruled lines across the text area, `spacing` apart, down to the foot of the page.
     void ruleToFoot(qreal spacing, const QColor &color, qreal thickness);
@@ -39,6 +42,13 @@ public:
     Page &current() { return m_document.pages.back(); }
 
 private:
+    struct LineRef
+    {
+        const QTextLayout *layout;
+        int index;
+    };
+    void placeLines(const QVector<LineRef> &lines, const QColor &color, qreal leftOffset);
+
     PagedDocument &m_document;
     QRectF m_area;
     qreal m_leading;

@@ -2,16 +2,18 @@
 
 #include "fonts.h"
 
+#include <QFontMetricsF>
 #include <QTextCharFormat>
 #include <QTextOption>
 
-static bool isPersianDigit(QChar c)
+namespace {
+
+bool isPersianDigit(QChar c)
 {
     return c.unicode() >= 0x06F0 && c.unicode() <= 0x06F9;
 }
 
-// Runs of Persian digits go to the digit face (see fonts::digitFamily).
-static QList<QTextLayout::FormatRange> digitRuns(const QString &text, const QFont &font)
+QList<QTextLayout::FormatRange> digitRuns(const QString &text, const QFont &font)
 {
     QList<QTextLayout::FormatRange> runs;
     QTextCharFormat format;
@@ -29,35 +31,41 @@ static QList<QTextLayout::FormatRange> digitRuns(const QString &text, const QFon
     return runs;
 }
 
-namespace {
-
-struct LineBreak
+qreal lineWidth(const TextBlockStyle &style, qreal width, int lineIndex)
 {
-    int start;
-    int length;
-    qreal width;
-};
+    return width - style.indent - (lineIndex == 0 ? style.firstLineIndent : 0);
+}
 
-std::unique_ptr<QTextLayout> newLayout(const QString &text, const TextBlockStyle &style,
-                                       QPaintDevice *device)
+std::unique_ptr<QTextLayout> layOut(const QString &text, const QFont &font,
+                                    Qt::Alignment alignment, const TextBlockStyle &style,
+                                    qreal width, QPaintDevice *device, int firstLineIndex)
 {
-    auto layout = std::make_unique<QTextLayout>(text, style.font, device);
+    auto layout = std::make_unique<QTextLayout>(text, font, device);
     QTextOption option;
     option.setTextDirection(Qt::RightToLeft);
-    // Justification works only with AlignJustify alone; the last line then follows the
-    // direction of the text, to the right.
-    option.setAlignment(style.justify ? Qt::AlignJustify : style.alignment);
+    option.setAlignment(alignment);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setUseDesignMetrics(true);
     layout->setTextOption(option);
     layout->setCacheEnabled(true);
-    layout->setFormats(digitRuns(text, style.font));
+    layout->setFormats(digitRuns(text, font));
+    layout->beginLayout();
+    for (int i = firstLineIndex;; ++i) {
+        QTextLine line = layout->createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(lineWidth(style, width, i));
+        line.setPosition(QPointF(0, 0));
+    }
+    layout->endLayout();
     return layout;
 }
 
-qreal lineWidth(const TextBlockStyle &style, qreal width, bool first)
+int trimmedLength(const QString &text, int start, int length)
 {
-    return width - style.indent - (first ? style.firstLineIndent : 0);
+    while (length > 0 && text.at(start + length - 1).isSpace())
+        --length;
+    return length;
 }
 
 } // namespace
@@ -65,45 +73,37 @@ qreal lineWidth(const TextBlockStyle &style, qreal width, bool first)
 std::unique_ptr<QTextLayout> layoutRightToLeft(const QString &text, const TextBlockStyle &style,
                                                qreal width, QPaintDevice *device)
 {
-    auto layout = newLayout(text, style, device);
-    layout->beginLayout();
-    for (bool first = true;; first = false) {
-        QTextLine line = layout->createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(lineWidth(style, width, first));
-        line.setPosition(QPointF(0, 0));
-    }
-    layout->endLayout();
-    if (!style.justify || layout->lineCount() < 2)
-        return layout;
+    return layOut(text, style.font, style.alignment, style, width, device, 0);
+}
 
-    // A justified right-to-left line keeps the width of its trailing space free at its right
-    // end, so its first word stands in from the margin. Lay the same lines out again, each
-    // widened by exactly that space.
-    QVector<LineBreak> breaks;
-    for (int i = 0; i < layout->lineCount(); ++i) {
-        const QTextLine line = layout->lineAt(i);
-        const bool last = i + 1 == layout->lineCount();
-        const qreal gap = last ? 0 : line.width() - line.cursorToX(line.textStart());
-        breaks.append({line.textStart(), line.textLength(), line.width() + qMax<qreal>(0, gap)});
+std::vector<std::unique_ptr<QTextLayout>> justifyRightToLeft(const QString &text,
+                                                             const TextBlockStyle &style,
+                                                             qreal width, QPaintDevice *device)
+{
+    const auto paragraph = layOut(text, style.font, Qt::AlignRight, style, width, device, 0);
+    // A line that would need more than two spaces' worth at each gap stays ragged instead.
+    const qreal spaceWidth = QFontMetricsF(style.font, device).horizontalAdvance(QLatin1Char(' '));
+
+    std::vector<std::unique_ptr<QTextLayout>> lines;
+    for (int i = 0; i < paragraph->lineCount(); ++i) {
+        const QTextLine line = paragraph->lineAt(i);
+        const int length = trimmedLength(text, line.textStart(), line.textLength());
+        const QString lineText = text.mid(line.textStart(), length);
+        const int spaces = int(lineText.count(QLatin1Char(' ')));
+        const qreal extra = line.width() - line.naturalTextWidth();
+        QFont font = style.font;
+        const bool last = i + 1 == paragraph->lineCount();
+        if (!last && spaces > 0 && extra > 0 && extra / spaces <= 2 * spaceWidth)
+            font.setWordSpacing(extra / spaces);
+        // Laid out alone, with room to spare so that it stays one line, and then moved so that
+        // its right edge stands where the paragraph's line had it.
+        TextBlockStyle alone = style;
+        alone.indent = 0;
+        alone.firstLineIndent = 0;
+        auto single = layOut(lineText, font, Qt::AlignRight, alone, line.width() * 2, device, 0);
+        QTextLine only = single->lineAt(0);
+        only.setPosition(QPointF(-line.width(), 0));
+        lines.push_back(std::move(single));
     }
-    auto justified = newLayout(text, style, device);
-    justified->beginLayout();
-    for (const LineBreak &lineBreak : breaks) {
-        QTextLine line = justified->createLine();
-        // Columns count clusters, not code units: a combining mark (hamza above, a vowel
-        // sign) is no column of its own, so correct the count until the line ends right.
-        int columns = lineBreak.length;
-        for (int attempt = 0; attempt < 8; ++attempt) {
-            line.setNumColumns(columns, lineBreak.width);
-            const int end = line.textStart() + line.textLength();
-            if (end == lineBreak.start + lineBreak.length)
-                break;
-            columns += lineBreak.start + lineBreak.length - end;
-        }
-        line.setPosition(QPointF(0, 0));
-    }
-    justified->endLayout();
-    return justified;
+    return lines;
 }

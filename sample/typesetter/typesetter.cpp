@@ -53,6 +53,15 @@ private:
         return m_document.keep(layoutRightToLeft(text, style, width, m_device));
     }
 
+    QVector<const QTextLayout *> justified(const QString &text, const TextBlockStyle &style,
+                                          qreal width)
+    {
+        QVector<const QTextLayout *> lines;
+        for (auto &line : justifyRightToLeft(text, style, width, m_device))
+            lines.append(m_document.keep(std::move(line)));
+        return lines;
+    }
+
     qreal width() const { return m_flow.textArea().width(); }
 
     void chapter(const QString &title)
@@ -92,9 +101,8 @@ private:
     {
         TextBlockStyle style;
         style.font = fonts::body(m_style.bodyPt);
-        style.justify = true;
         style.firstLineIndent = m_afterHeading ? 0 : m_bodyLine * 1.2;
-        m_flow.place(layout(text, style, width()), m_style.ink);
+        m_flow.place(justified(text, style, width()), m_style.ink);
         m_flow.skip(m_bodyLine * 0.25);
     }
 
@@ -103,9 +111,9 @@ private:
         const qreal inset = m_bodyLine * 1.5;
         TextBlockStyle style;
         style.font = fonts::body(m_style.quotePt);
-        style.justify = true;
         m_flow.skip(m_bodyLine * 0.2);
-        m_flow.place(layout(text, style, width() - 2 * inset), m_style.accent.darker(130), inset);
+        m_flow.place(justified(text, style, width() - 2 * inset), m_style.accent.darker(130),
+                     inset);
         m_flow.skip(m_bodyLine * 0.45);
     }
 
