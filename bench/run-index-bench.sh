@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/build.sh >/dev/null
-pdf=build/sample/library/pub-04.pdf
+pdf=build/sample/pdf/almanac.pdf
 [ -f "$pdf" ] || bash sample/build-library.sh build "$(mktemp -d)/home" >/dev/null
 exec build/bench/ruvo-bench-index "$pdf" "${1:-5}"
