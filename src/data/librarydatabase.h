@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 struct sqlite3;
 
@@ -36,10 +37,15 @@ public:
     bool inTransaction() const;
 
     qint64 lastInsertRowId() const;
+    QString lastError() const;
+    bool hasTable(const QString &name) const;
     sqlite3 *handle() const { return m_db; }
 
     // Whether the engine parses the enhanced full-text query syntax (AND, NOT, brackets).
     bool hasEnhancedQuerySyntax() const;
+    // A match expression in the enhanced syntax, as this engine parses it: unchanged where the
+    // engine has the enhanced syntax, else rewritten into the standard syntax.
+    QString matchExpression(const QString &enhanced) const;
 
 private:
     explicit LibraryDatabase(sqlite3 *db);

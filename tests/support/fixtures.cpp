@@ -1,5 +1,17 @@
 #include "support/fixtures.h"
 
+#include "data/libraryschema.h"
+#include "data/librarysettings.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
+
 namespace fixtures {
 
 QString sourcePath(const QString &relative)
@@ -10,6 +22,52 @@ QString sourcePath(const QString &relative)
 QString binaryPath(const QString &relative)
 {
     return QStringLiteral(RUVO_BINARY_DIR "/") + relative;
+}
+
+QByteArray makePdf(const QStringList &pageTexts, const QString &fontFamily)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A5));
+        writer.setResolution(72);
+        QPainter painter(&writer);
+        QFont font(fontFamily);
+        font.setPixelSize(14);
+        for (int i = 0; i < pageTexts.size(); ++i) {
+            if (i > 0)
+                writer.newPage();
+            QTextDocument document;
+            document.setDefaultFont(font);
+            document.setTextWidth(writer.width() - 40);
+            QTextOption option;
+            option.setTextDirection(Qt::RightToLeft);
+            option.setAlignment(Qt::AlignRight);
+            option.setWrapMode(QTextOption::WordWrap);
+            document.setDefaultTextOption(option);
+            document.setPlainText(pageTexts.at(i));
+            QTextCursor cursor(&document);
+            cursor.select(QTextCursor::Document);
+            QTextBlockFormat block;
+            block.setLayoutDirection(Qt::RightToLeft);
+            block.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+            cursor.mergeBlockFormat(block);
+            painter.save();
+            painter.translate(20, 20);
+            document.drawContents(&painter);
+            painter.restore();
+        }
+    }
+    return buffer.data();
+}
+
+TempLibrary::TempLibrary() : home(dir.path()), key(LibrarySettings::newKey())
+{
+    QDir().mkpath(dir.path() + QStringLiteral("/data"));
+    LibrarySettings::write(home.settingsFile(), key);
+    db = LibraryDatabase::create(home.databaseFile(), key);
+    createLibrarySchema(*db);
 }
 
 } // namespace fixtures

@@ -1,12 +1,33 @@
 #pragma once
 
-#include <QString>
-#include <QTemporaryDir>
+#include "data/librarydatabase.h"
+#include "data/libraryhome.h"
 
-// Helpers that tests share: a temporary library home, and the paths of the source tree.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+// Helpers that tests share: temporary libraries, PDFs written by Qt, source-tree paths.
 namespace fixtures {
 
 QString sourcePath(const QString &relative); // a file of the source tree
 QString binaryPath(const QString &relative); // a file of the build tree
+
+// A PDF with one page per text, typeset right to left by Qt (its text comes back from the
+// engine as presentation forms). An empty text gives an empty page.
+QByteArray makePdf(const QStringList &pageTexts,
+                   const QString &fontFamily = QStringLiteral("Noto Naskh Arabic"));
+
+// A new library in a temporary home: settings with a fresh key, the tables, the version row.
+struct TempLibrary
+{
+    TempLibrary();
+    QTemporaryDir dir;
+    LibraryHome home;
+    QString key;
+    std::unique_ptr<LibraryDatabase> db;
+};
 
 } // namespace fixtures

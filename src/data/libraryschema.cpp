@@ -1,0 +1,26 @@
+#include "data/libraryschema.h"
+
+#include "data/librarydatabase.h"
+
+void createLibrarySchema(LibraryDatabase &db)
+{
+    db.transaction([&db] {
+        db.exec(QStringLiteral(
+            "CREATE TABLE books (idx INTEGER PRIMARY KEY, title TEXT, subtitle TEXT, title2 TEXT,"
+            " vol INTEGER, kind INTEGER, size TEXT, pages INTEGER, period INTEGER, pyear TEXT,"
+            " tiraj INTEGER, isbn TEXT, abstract TEXT, publisher TEXT, pubplace TEXT, author TEXT,"
+            " art BLOB, pdf BLOB, node INTEGER)"));
+        db.exec(QStringLiteral("CREATE TABLE tblbooks (bookid INTEGER, title TEXT)"));
+        // unicode61 splits words at the Arabic comma and question mark and at the word mark
+        // U+200F that the page-text normaliser inserts; the default tokenizer would not.
+        db.exec(QStringLiteral(
+            "CREATE VIRTUAL TABLE tblpagestext USING fts4(bookid, pageno, content, tokenize=unicode61)"));
+        db.exec(QStringLiteral(
+            "CREATE TABLE tblnotes (title TEXT, note BLOB, Created DATETIME, Modified DATETIME,"
+            " Created_shamsi TEXT, Modified_shamsi TEXT)"));
+        db.exec(QStringLiteral("CREATE TABLE ver (dbver TEXT, ver TEXT)"));
+        db.exec(QStringLiteral("INSERT INTO ver (dbver, ver) VALUES ('1', '1')"));
+        db.exec(QStringLiteral(
+            "CREATE TABLE updates (updateno VARCHAR(5), bookid INTEGER, booktitle TEXT, kind INTEGER)"));
+    });
+}

@@ -1,0 +1,62 @@
+#include "data/librarysettings.h"
+
+#include "data/hextext.h"
+#include "data/ruvoerror.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSettings>
+
+namespace {
+const QString kDatabaseKey = QStringLiteral("library/DatabaseKey");
+}
+
+LibrarySettings::LibrarySettings(const QString &file) : m_file(file) {}
+
+QString LibrarySettings::databaseKeyText() const
+{
+    return value(kDatabaseKey);
+}
+
+QString LibrarySettings::databaseKey() const
+{
+    if (!QFileInfo(m_file).isFile())
+        throw RuvoError(QStringLiteral("پرونده‌ی تنظیمات کتابخانه پیدا نشد: %1").arg(m_file));
+    const QString text = databaseKeyText();
+    if (text.isEmpty())
+        throw RuvoError(QStringLiteral("کلید پایگاه داده در پرونده‌ی تنظیمات نیست: %1").arg(m_file));
+    return decodeHexText(decodeHexText(text));
+}
+
+QString LibrarySettings::value(const QString &name) const
+{
+    QSettings settings(m_file, QSettings::IniFormat);
+    return settings.value(name).toString();
+}
+
+void LibrarySettings::write(const QString &file, const QString &databaseKey)
+{
+    setValue(file, kDatabaseKey, encodeHexText(encodeHexText(databaseKey)));
+}
+
+void LibrarySettings::setValue(const QString &file, const QString &name, const QString &value)
+{
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        settings.setValue(name, value);
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            throw RuvoError(QStringLiteral("پرونده‌ی تنظیمات نوشته نشد: %1").arg(file));
+    }
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+QString LibrarySettings::newKey()
+{
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString key;
+    for (int i = 0; i < 10; ++i)
+        key.append(QLatin1Char(alphabet[QRandomGenerator::system()->bounded(int(sizeof alphabet) - 1)]));
+    return key;
+}

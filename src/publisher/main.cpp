@@ -1,0 +1,64 @@
+// ruvo-publisher: the publisher's tool for making and checking Ruvo libraries.
+#include "publisher/commands.h"
+
+#include "data/ruvoerror.h"
+
+#include <QGuiApplication>
+#include <QTextStream>
+#include <cstdio>
+#include <functional>
+#include <map>
+
+namespace {
+
+const char kUsage[] =
+    "usage: ruvo-publisher COMMAND ...\n"
+    "  create HOME                               make a new, empty library in HOME\n"
+    "  add HOME --meta META.json [--pdf FILE.pdf] [--cover FILE.jpg]\n"
+    "                                            add a publication and index its pages\n"
+    "  list HOME                                 list the publications\n"
+    "  search HOME QUERY                         run a full-text query\n";
+
+// Qt's own start-up remarks (fonts, runtime folders) are not the publisher's business; what the
+// tool has to say it prints itself.
+void quietQtMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        QTextStream(stderr) << message << Qt::endl;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qInstallMessageHandler(quietQtMessages);
+    // Qt's offscreen platform: PDF text and pictures need the GUI module, never a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty()) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+
+    const std::map<QString, std::function<void(const QStringList &)>> commands = {
+        {QStringLiteral("create"), publisher::createLibrary},
+        {QStringLiteral("add"), publisher::addPublication},
+        {QStringLiteral("list"), publisher::listLibrary},
+        {QStringLiteral("search"), publisher::searchLibrary},
+    };
+    const QString name = args.takeFirst();
+    const auto command = commands.find(name);
+    if (command == commands.end()) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    try {
+        command->second(args);
+    } catch (const RuvoError &e) {
+        QTextStream(stderr) << e.text() << Qt::endl;
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,225 @@
+// The one source file that speaks to Poppler.
+#include "reader/pdf/pdfdocument.h"
+
+#include "reader/pdf/glyphtext.h"
+
+#include <QBuffer>
+#include <QMutex>
+#include <QMutexLocker>
+#include <poppler-qt6.h>
+
+#include <algorithm>
+
+namespace {
+
+// Poppler's documents are not safe for use from two threads at once; every call on a document
+// or one of its pages holds this lock.
+struct SharedDocument
+{
+    QByteArray bytes;
+    // Poppler reads through this device. Its loadFromData() would take a private copy of the
+    // whole PDF (it writes through a shared byte array); a read-only buffer over the shared
+    // bytes costs nothing.
+    QBuffer device;
+    std::unique_ptr<Poppler::Document> document;
+    QMutex lock;
+};
+
+bool isRightToLeftLetter(QChar c)
+{
+    const QChar::Direction d = c.direction();
+    return d == QChar::DirAL || d == QChar::DirR;
+}
+
+struct Glyph
+{
+    QChar c;
+    QRectF box;
+};
+
+// Poppler often reports each glyph of a right-to-left line as a word of its own; a word is
+// rebuilt from glyphs that touch on one line with no space between them.
+bool continuesWord(const Poppler::TextBox &previous, const Poppler::TextBox &next)
+{
+    if (previous.hasSpaceAfter())
+        return false;
+    const QRectF a = previous.boundingBox();
+    const QRectF b = next.boundingBox();
+    const double overlap = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+    if (overlap < 0.5 * std::min(a.height(), b.height()))
+        return false;
+    const double gap = std::max(b.left() - a.right(), a.left() - b.right());
+    return gap < 0.25 * std::max(a.height(), b.height());
+}
+
+PdfWord makeWord(std::vector<Glyph> &glyphs)
+{
+    // Visual order, left to right. The reading form is the reverse for a right-to-left word;
+    // its digit runs then come reversed, which is the page text's form as well.
+    std::stable_sort(glyphs.begin(), glyphs.end(),
+                     [](const Glyph &a, const Glyph &b) { return a.box.center().x() < b.box.center().x(); });
+    const bool rtl = std::any_of(glyphs.begin(), glyphs.end(),
+                                 [](const Glyph &g) { return isRightToLeftLetter(g.c); });
+    PdfWord word;
+    for (const Glyph &g : glyphs) {
+        word.text.append(g.c);
+        word.box = word.box.isNull() ? g.box : word.box.united(g.box);
+    }
+    if (!rtl) {
+        // A left-to-right word reads as it stands; its reading form still has reversed digit
+        // runs, and the visual text is that form reversed.
+        glyphtext::reverseDigitRuns(word.text);
+        std::reverse(word.text.begin(), word.text.end());
+    }
+    glyphtext::baseArabicKaf(word.text);
+    return word;
+}
+
+class PopplerPage final : public PdfPage
+{
+public:
+    PopplerPage(std::shared_ptr<SharedDocument> shared, std::unique_ptr<Poppler::Page> page, int number)
+        : m_shared(std::move(shared)), m_page(std::move(page)), m_number(number)
+    {
+        QMutexLocker locker(&m_shared->lock);
+        m_size = m_page->pageSizeF();
+    }
+
+    int number() const override { return m_number; }
+    QSizeF size() const override { return m_size; }
+    QRectF bounds() const override { return QRectF(QPointF(0, 0), m_size); }
+    double mediaBoxTop() const override { return m_size.height(); }
+
+    QImage render(double scale, const QRect &part) const override
+    {
+        const double dpi = 72.0 * scale;
+        QMutexLocker locker(&m_shared->lock);
+        if (part.isValid())
+            return m_page->renderToImage(dpi, dpi, part.x(), part.y(), part.width(), part.height());
+        return m_page->renderToImage(dpi, dpi);
+    }
+
+    QVector<PdfWord> words() const override
+    {
+        std::vector<std::unique_ptr<Poppler::TextBox>> boxes;
+        {
+            QMutexLocker locker(&m_shared->lock);
+            boxes = m_page->textList();
+        }
+        QVector<PdfWord> result;
+        std::vector<Glyph> glyphs;
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const Poppler::TextBox &box = *boxes[i];
+            const QString text = box.text();
+            for (int k = 0; k < text.size(); ++k) {
+                const QRectF charBox = box.charBoundingBox(k);
+                glyphs.push_back({text.at(k), charBox.isNull() ? box.boundingBox() : charBox});
+            }
+            if (i + 1 == boxes.size() || !continuesWord(box, *boxes[i + 1])) {
+                if (!glyphs.empty())
+                    result.append(makeWord(glyphs));
+                glyphs.clear();
+            }
+        }
+        std::stable_sort(result.begin(), result.end(), [](const PdfWord &a, const PdfWord &b) {
+            const bool sameLine = std::abs(a.box.center().y() - b.box.center().y())
+                                  < 0.5 * std::min(a.box.height(), b.box.height());
+            return sameLine ? a.box.left() < b.box.left() : a.box.top() < b.box.top();
+        });
+        return result;
+    }
+
+    QString text(const QRectF &rect) const override
+    {
+        QString text;
+        {
+            QMutexLocker locker(&m_shared->lock);
+            text = m_page->text(rect);
+        }
+        glyphtext::moveEmbeddedSpaces(text);
+        glyphtext::reverseDigitRuns(text);
+        glyphtext::baseArabicKaf(text);
+        // Lines end with CR LF, as the text rules downstream count them.
+        if (text.endsWith(QLatin1Char('\n')))
+            text.chop(1);
+        text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        return text;
+    }
+
+private:
+    std::shared_ptr<SharedDocument> m_shared;
+    std::unique_ptr<Poppler::Page> m_page;
+    int m_number;
+    QSizeF m_size;
+};
+
+class PopplerDocument final : public PdfDocument
+{
+public:
+    explicit PopplerDocument(std::shared_ptr<SharedDocument> shared) : m_shared(std::move(shared)) {}
+
+    int pageCount() const override
+    {
+        QMutexLocker locker(&m_shared->lock);
+        return m_shared->document->numPages();
+    }
+
+    std::unique_ptr<PdfPage> page(int number) const override
+    {
+        std::unique_ptr<Poppler::Page> page;
+        {
+            QMutexLocker locker(&m_shared->lock);
+            if (number < 1 || number > m_shared->document->numPages())
+                return nullptr;
+            page = m_shared->document->page(number - 1);
+        }
+        if (!page)
+            return nullptr;
+        return std::make_unique<PopplerPage>(m_shared, std::move(page), number);
+    }
+
+    bool okToPrint() const override
+    {
+        QMutexLocker locker(&m_shared->lock);
+        return m_shared->document->okToPrint();
+    }
+
+    QByteArray data() const override { return m_shared->bytes; }
+
+private:
+    std::shared_ptr<SharedDocument> m_shared;
+};
+
+} // namespace
+
+std::unique_ptr<PdfDocument> PdfDocument::fromData(const QByteArray &bytes, QString *error)
+{
+    auto fail = [error](const QString &text) -> std::unique_ptr<PdfDocument> {
+        if (error)
+            *error = text;
+        return nullptr;
+    };
+    if (bytes.isEmpty())
+        return fail(QStringLiteral("سند PDF خالی است."));
+    // The engine's own complaints about damaged files are not the user's business; the
+    // caller reports the failure once.
+    static const bool quiet = [] {
+        Poppler::setDebugErrorFunction([](const QString &, const QVariant &) {}, QVariant());
+        return true;
+    }();
+    Q_UNUSED(quiet);
+    auto shared = std::make_shared<SharedDocument>();
+    shared->bytes = bytes; // shared with the caller's buffer, not copied
+    shared->device.setBuffer(&shared->bytes);
+    shared->device.open(QIODevice::ReadOnly);
+    shared->document = Poppler::Document::load(&shared->device);
+    if (!shared->document)
+        return fail(QStringLiteral("سند PDF باز نشد: پرونده آسیب دیده یا ناقص است."));
+    if (shared->document->isLocked())
+        return fail(QStringLiteral("سند PDF رمزدار است و باز نشد."));
+    shared->document->setRenderHint(Poppler::Document::Antialiasing, true);
+    shared->document->setRenderHint(Poppler::Document::TextAntialiasing, true);
+    shared->document->setRenderHint(Poppler::Document::ThinLineSolid, true);
+    shared->document->setPaperColor(Qt::white);
+    return std::make_unique<PopplerDocument>(std::move(shared));
+}

@@ -1,0 +1,71 @@
+#include "updates/core/pageindexer.h"
+
+#include "data/booktitle.h"
+#include "data/librarydatabase.h"
+#include "data/ruvoerror.h"
+#include "data/textnormalizer.h"
+#include "reader/pdf/pdfdocument.h"
+
+PageIndexer::PageIndexer(LibraryDatabase &db) : m_db(db) {}
+
+PageIndexer::Result PageIndexer::indexBook(qint64 key, qint64 volume, const QString &subtitle,
+                                           const QString &title, const Progress &progress)
+{
+    m_lastError.clear();
+    QByteArray pdf;
+    {
+        Statement query = m_db.prepare(QStringLiteral("select pdf from books where idx=:p"));
+        query.bindInt(1, key);
+        if (query.next())
+            pdf = query.blob(0);
+    }
+    if (pdf.isNull()) {
+        m_lastError = QStringLiteral("نشریه‌ی %1 سند PDF ندارد.").arg(key);
+        return PdfMissing;
+    }
+
+    try {
+        Statement removePages = m_db.prepare(
+            QStringLiteral("delete from tblpagestext where bookid MATCH ?"));
+        removePages.bindText(1, QString::number(key)).exec();
+        Statement removeTitle = m_db.prepare(QStringLiteral("delete from tblbooks where bookid = ?"));
+        removeTitle.bindInt(1, key).exec();
+        Statement insertTitle = m_db.prepare(
+            QStringLiteral("INSERT INTO tblbooks (bookid,title) VALUES (?,?)"));
+        insertTitle.bindInt(1, key).bindText(2, displayTitle(title, volume, subtitle)).exec();
+    } catch (const RuvoError &e) {
+        m_lastError = e.text();
+        return StatementFailed;
+    }
+    return indexPages(key, pdf, progress);
+}
+
+PageIndexer::Result PageIndexer::indexPages(qint64 key, const QByteArray &pdf, const Progress &progress)
+{
+    const std::unique_ptr<PdfDocument> document = PdfDocument::fromData(pdf, &m_lastError);
+    if (!document)
+        return PageFailed;
+
+    const int pageCount = document->pageCount();
+    try {
+        Statement insert = m_db.prepare(
+            QStringLiteral("INSERT INTO tblpagestext (bookid,pageno,content) VALUES (?,?,?)"));
+        for (int number = 1; number <= pageCount; ++number) {
+            const std::unique_ptr<PdfPage> page = document->page(number);
+            if (!page)
+                throw RuvoError(QStringLiteral("صفحه‌ی %1 خوانده نشد.").arg(number));
+            const QString content = indexPageText(page->text(page->bounds()));
+            if (!content.isEmpty()) {
+                insert.bindInt(1, key).bindInt(2, number).bindText(3, content);
+                insert.exec();
+                insert.reset();
+            }
+            if (progress)
+                progress(number, pageCount);
+        }
+    } catch (const RuvoError &e) {
+        m_lastError = e.text();
+        return PageFailed;
+    }
+    return Indexed;
+}
