@@ -98,10 +98,12 @@ PublicationTree parseTreeOutline(const QString &outline)
     return tree;
 }
 
-void writeNodeFileFromOutline(const QString &outlinePath, const QString &treePath)
+PublicationTree writeNodeFileFromOutline(const QString &outlinePath, const QString &treePath)
 {
     QFile file(outlinePath);
     if (!file.open(QIODevice::ReadOnly))
         throw RuvoError(QStringLiteral("پرونده طرح درخت باز نشد: ") + outlinePath);
-    writeNodeFileAt(treePath, parseTreeOutline(QString::fromUtf8(file.readAll())));
+    const PublicationTree tree = parseTreeOutline(QString::fromUtf8(file.readAll()));
+    writeNodeFileAt(treePath, tree);
+    return tree;
 }
