@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/statebutton.h"
+#include "app/theme.h"
+
+#include <QPainter>
+#include <functional>
+
+// Drawing pieces that the pictures of artwork.h share.
+namespace art::paint {
+
+// Warm paper with a soft light in the middle and a hint of grain.
+void paperGround(QPainter &p, const QRect &area);
+// A framed card on paper: light fill, a fine ink rule and a faint shadow.
+void card(QPainter &p, const QRectF &area, qreal radius = 6);
+// The eight-pointed star of the program's mark, made of two squares and rings.
+void rosette(QPainter &p, const QPointF &centre, qreal radius, const QColor &colour,
+             qreal lineWidth = 1.0);
+// A thin rule with a small diamond in the middle.
+void ornamentRule(QPainter &p, const QPointF &centre, qreal halfWidth, const QColor &colour);
+
+// Text centred in a box, in right-to-left order.
+void centredText(QPainter &p, const QRectF &box, const QString &text, const QFont &font,
+                 const QColor &colour);
+
+// Buttons on paper: a rounded plate in one of the five states with a caption.
+void plate(QPainter &p, const QRectF &box, ButtonPicture state, qreal radius);
+QColor plateText(ButtonPicture state);
+// The program's buttons, drawn into a box in a state.
+std::function<void(QPainter &, const QRectF &, ButtonPicture)> captionPlate(const QString &caption);
+void updateTile(QPainter &p, const QRectF &box, ButtonPicture state);
+void backPlate(QPainter &p, const QRectF &box, ButtonPicture state);
+
+// The pictures of a button standing on `ground` at `place`: each is the ground's piece with
+// `draw(painter, box, state)` run over it. Stamp the normal one into the background.
+struct States
+{
+    bool down = true;
+    bool disabled = false;
+};
+
+template <typename Draw>
+ButtonPictures cutButton(const QPixmap &ground, const QRect &place, Draw draw, States states = {})
+{
+    auto one = [&](ButtonPicture state) {
+        QPixmap pm = ground.copy(place);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setLayoutDirection(Qt::RightToLeft);
+        draw(p, QRectF(0, 0, place.width(), place.height()), state);
+        return pm;
+    };
+    ButtonPictures pictures;
+    pictures.normal = one(ButtonPicture::Normal);
+    pictures.over = one(ButtonPicture::Over);
+    if (states.down)
+        pictures.down = one(ButtonPicture::Down);
+    pictures.up = one(ButtonPicture::Up);
+    if (states.disabled)
+        pictures.disabled = one(ButtonPicture::Disabled);
+    return pictures;
+}
+
+// Puts a button's normal picture into the background it was cut from.
+void stamp(QPixmap &background, const QRect &place, const ButtonPictures &pictures);
+
+} // namespace art::paint

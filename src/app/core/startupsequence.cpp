@@ -1,0 +1,50 @@
+#include "app/core/startupsequence.h"
+
+#include "data/ruvoerror.h"
+
+bool isSupportedVersion(const VersionRow &row)
+{
+    return row.ver == QLatin1String("1");
+}
+
+QString applicationTitle()
+{
+    return QStringLiteral("كتابخانه الكترونيكي نشر تاوو");
+}
+
+StartupMessage engineMissingMessage()
+{
+    return {StartupMessage::Error,
+            QStringLiteral("متاسفانه فايلهاي مربوط يافت نشد برنامه را دوباره نصب كنيد"),
+            QStringLiteral("خطا در بازيابي فايلهاي برنامه")};
+}
+
+StartupOutcome runStartupSequence(const StartupSteps &steps)
+{
+    if (!steps.pdfEngineUsable()) {
+        steps.showMessage(engineMissingMessage());
+        return StartupOutcome::EngineMissing;
+    }
+
+    try {
+        steps.openDatabase();
+    } catch (const RuvoError &error) {
+        steps.showMessage({StartupMessage::Error, error.text(), applicationTitle()});
+        return StartupOutcome::DatabaseFailed;
+    }
+
+    if (steps.createUpdateDialog)
+        steps.createUpdateDialog();
+
+    std::optional<VersionRow> row;
+    try {
+        row = steps.readVersion();
+    } catch (const RuvoError &) {
+        return StartupOutcome::WrongVersion;
+    }
+    if (!row || !isSupportedVersion(*row))
+        return StartupOutcome::WrongVersion;
+
+    steps.buildWindows(row->dbver);
+    return StartupOutcome::Run;
+}

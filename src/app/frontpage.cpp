@@ -1,0 +1,47 @@
+#include "app/frontpage.h"
+
+#include "app/artwork.h"
+#include "app/picturelabel.h"
+#include "app/statebutton.h"
+
+FrontPage::FrontPage(QWidget *parent)
+    : ShellPage(PageId::Front, parent),
+      m_background(new PictureLabel(this)),
+      m_library(new StateButton(this)),
+      m_about(new StateButton(this)),
+      m_guide(new StateButton(this)),
+      m_update(new StateButton(this))
+{
+    const art::FrontPageArt art = art::frontPage();
+    m_background->setPicture(art.background);
+
+    struct Button
+    {
+        StateButton *button;
+        const ButtonPictures &pictures;
+        QRect place;
+        QString hint;
+    };
+    const Button buttons[] = {
+        {m_library, art.library, art::libraryRect, QStringLiteral("ورود به نمايه آثار")},
+        {m_about, art.aboutPublisher, art::aboutPublisherRect,
+         QStringLiteral("درباره نشر تاوو بيشتر بدانيم")},
+        {m_guide, art.guide, art::guideRect, QStringLiteral("راهنماي استفاده از برنامه")},
+        {m_update, art.update, art::updateRect,
+         QStringLiteral("بروزرسانی نرم افزار با آثار منتشره جدید")},
+    };
+    for (const Button &b : buttons) {
+        b.button->setPictures(b.pictures);
+        b.button->move(b.place.topLeft());
+        b.button->setToolTip(b.hint);
+    }
+    m_update->setEnabled(false);
+
+    connect(m_library, &StateButton::clicked, this,
+            [this] { Q_EMIT navigationRequested(NavControl::Library); });
+    connect(m_about, &StateButton::clicked, this,
+            [this] { Q_EMIT navigationRequested(NavControl::AboutPublisher); });
+    connect(m_guide, &StateButton::clicked, this,
+            [this] { Q_EMIT navigationRequested(NavControl::Guide); });
+    connect(m_update, &StateButton::clicked, this, &FrontPage::updateRequested);
+}

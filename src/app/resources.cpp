@@ -1,0 +1,12 @@
+#include "app/resources.h"
+
+#include <QtGlobal>
+
+void initRuvoResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(app);
+        return true;
+    }();
+    Q_UNUSED(done);
+}

@@ -1,0 +1,101 @@
+#include "app/shellwindow.h"
+
+#include "app/artwork.h"
+#include "app/core/startupsequence.h"
+#include "app/dragpicture.h"
+#include "app/frontpage.h"
+#include "app/hotspot.h"
+#include "app/pagecontainer.h"
+#include "app/statebutton.h"
+#include "notes/noteeditorpage.h"
+#include "pages/aboutappbox.h"
+#include "pages/aboutpublisherpage.h"
+#include "pages/helppage.h"
+#include "reader/readerpage.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+ShellWindow::ShellWindow(const ShellContent &content, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      m_strip(new DragPicture(this)),
+      m_minimise(new StateButton(this)),
+      m_close(new StateButton(this)),
+      m_aboutSpot(new HotSpot(this)),
+      m_pages(new PageContainer(this))
+{
+    setWindowTitle(applicationTitle());
+    setLayoutDirection(Qt::RightToLeft);
+    setFixedSize(size);
+
+    const art::TitleStripArt strip = art::titleStrip(applicationTitle());
+    m_strip->setPicture(strip.strip);
+    m_strip->move(0, 0);
+    m_minimise->setPictures(strip.minimise);
+    m_minimise->move(art::minimiseRect.topLeft());
+    m_close->setPictures(strip.close);
+    m_close->move(art::closeRect.topLeft());
+    connect(m_minimise, &StateButton::clicked, this, &QWidget::showMinimized);
+    connect(m_close, &StateButton::clicked, this, &QWidget::close);
+
+    m_aboutSpot->setGeometry(72, 8, 53, 13);
+    m_aboutSpot->setCursor(Qt::WhatsThisCursor);
+    connect(m_aboutSpot, &HotSpot::clicked, this, &ShellWindow::openAboutBox);
+
+    m_pages->setGeometry(0, 30, 1024, 698);
+    // The pages in the order of their making; each lives until the program ends.
+    m_reader = new ReaderPage;
+    addPage(m_reader);
+    m_noteEditor = new NoteEditorPage;
+    addPage(m_noteEditor);
+    m_front = new FrontPage;
+    addPage(m_front);
+    m_aboutPublisher = new AboutPublisherPage(content.aboutDocument);
+    addPage(m_aboutPublisher);
+    m_help = new HelpPage(content.guideHtml);
+    addPage(m_help);
+    connect(m_front, &FrontPage::updateRequested, this, &ShellWindow::showUpdateList);
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect place(QPoint(), size);
+        place.moveCenter(screen->availableGeometry().center());
+        move(place.topLeft());
+    }
+}
+
+void ShellWindow::addPage(ShellPage *page)
+{
+    m_pages->addPage(page);
+    connect(page, &ShellPage::navigationRequested, this, [this, page](NavControl control) {
+        if (const auto route = routeFor(page->pageId(), control))
+            switchTo(route->to, route->transition);
+    });
+}
+
+void ShellWindow::switchTo(PageId page, Transition transition)
+{
+    m_pages->switchTo(m_pages->page(page), transition);
+}
+
+void ShellWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    switchTo(startRoute.to, startRoute.transition);
+    Q_EMIT frontPageShown();
+}
+
+void ShellWindow::showUpdateList()
+{
+    // No update list has arrived yet (the update check fills it); an empty list switches the
+    // button off and opens nothing.
+    m_front->updateButton()->setEnabled(false);
+}
+
+void ShellWindow::openAboutBox()
+{
+    auto *box = new AboutAppBox(this);
+    box->exec();
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/core/navigation.h"
+
+#include <QWidget>
+
+class AboutPublisherPage;
+class DragPicture;
+class FrontPage;
+class HelpPage;
+class HotSpot;
+class NoteEditorPage;
+class PageContainer;
+class ReaderPage;
+class ShellPage;
+class StateButton;
+
+// What the shell needs to build its pages.
+struct ShellContent
+{
+    QString aboutDocument; // the publisher's document file
+    QString guideHtml;     // the user guide's text
+};
+
+// The program's one main window: borderless, 1024 x 728, right to left. A picture strip on top
+// serves as title bar (drag, minimise, close, and a quiet spot that opens the about box); below
+// it, the page container holds every page of the program.
+class ShellWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr QSize size{1024, 728};
+
+    explicit ShellWindow(const ShellContent &content, QWidget *parent = nullptr);
+
+    PageContainer *pages() const { return m_pages; }
+    ReaderPage *readerPage() const { return m_reader; }
+    NoteEditorPage *noteEditorPage() const { return m_noteEditor; }
+    FrontPage *frontPage() const { return m_front; }
+    AboutPublisherPage *aboutPublisherPage() const { return m_aboutPublisher; }
+    HelpPage *helpPage() const { return m_help; }
+    DragPicture *titleStrip() const { return m_strip; }
+    StateButton *minimiseButton() const { return m_minimise; }
+    StateButton *closeButton() const { return m_close; }
+    HotSpot *aboutSpot() const { return m_aboutSpot; }
+
+    void switchTo(PageId page, Transition transition);
+
+public Q_SLOTS:
+    // The front page's update button: the update list of the update check, once it exists.
+    void showUpdateList();
+    void openAboutBox();
+
+Q_SIGNALS:
+    // After the first showing has put the front page up.
+    void frontPageShown();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void addPage(ShellPage *page);
+
+    DragPicture *m_strip;
+    StateButton *m_minimise;
+    StateButton *m_close;
+    HotSpot *m_aboutSpot;
+    PageContainer *m_pages;
+    ReaderPage *m_reader;
+    NoteEditorPage *m_noteEditor;
+    FrontPage *m_front;
+    AboutPublisherPage *m_aboutPublisher;
+    HelpPage *m_help;
+    bool m_shownOnce = false;
+};

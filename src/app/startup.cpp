@@ -1,0 +1,98 @@
+#include "app/startup.h"
+
+#include "app/artwork.h"
+#include "app/resources.h"
+#include "app/shellwindow.h"
+#include "app/theme.h"
+#include "data/librarydatabase.h"
+#include "data/openlibrary.h"
+#include "data/ruvoerror.h"
+#include "reader/pdf/pdfdocument.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+
+RuvoSession::RuvoSession(Options options) : m_options(std::move(options))
+{
+    if (!m_options.showMessage)
+        m_options.showMessage = showStartupMessage;
+}
+
+RuvoSession::~RuvoSession() = default;
+
+StartupOutcome RuvoSession::start()
+{
+    StartupSteps steps;
+    steps.pdfEngineUsable = [this] { return pdfEngineOpens(m_options.enginePdf); };
+    steps.openDatabase = [this] { m_database = openLibrary(m_options.home); };
+    // The update dialog, once it exists, is made here, before the version check.
+    steps.readVersion = [this]() -> std::optional<VersionRow> {
+        Statement query = m_database->prepare(QStringLiteral("select * from ver limit 1"));
+        if (!query.next())
+            return std::nullopt;
+        const int dbver = query.columnIndex(QStringLiteral("dbver"));
+        const int ver = query.columnIndex(QStringLiteral("ver"));
+        if (dbver < 0 || ver < 0)
+            throw RuvoError(QStringLiteral("جدول ver ستون‌های dbver و ver را ندارد"));
+        return VersionRow{query.text(dbver), query.text(ver)};
+    };
+    steps.buildWindows = [this](const QString &dbVer) {
+        m_dbVer = dbVer;
+        // The save-to-note dialog, once it exists, is made here, before the pages; the
+        // full-screen view after them.
+        m_shell = std::make_unique<ShellWindow>(
+            ShellContent{m_options.home.aboutDocument(), art::userGuideText()});
+    };
+    steps.showMessage = m_options.showMessage;
+    return runStartupSequence(steps);
+}
+
+QByteArray engineCheckPdf()
+{
+    initRuvoResources();
+    QFile file(QStringLiteral(":/ruvo/enginecheck.pdf"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool pdfEngineOpens(const QByteArray &pdf)
+{
+    const std::unique_ptr<PdfDocument> document = PdfDocument::fromData(pdf);
+    if (!document || document->pageCount() < 1)
+        return false;
+    const std::unique_ptr<PdfPage> page = document->page(1);
+    return page && !page->render(0.25).isNull();
+}
+
+void showStartupMessage(const StartupMessage &message)
+{
+    QMessageBox box(QMessageBox::Critical, message.caption, message.text, QMessageBox::Ok);
+    box.setLayoutDirection(Qt::RightToLeft);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("تأیید"));
+    box.exec();
+}
+
+void prepareApplication(QApplication &app)
+{
+    app.setApplicationName(QStringLiteral("ruvo"));
+    app.setLayoutDirection(Qt::RightToLeft);
+    app.setFont(theme::font(theme::Face::Interface, 13));
+}
+
+int runRuvo(QApplication &app, const std::function<void(ShellWindow &)> &shown)
+{
+    prepareApplication(app);
+    RuvoSession session({LibraryHome::fromEnvironment(), engineCheckPdf(), {}});
+    switch (session.start()) {
+    case StartupOutcome::Run: break;
+    case StartupOutcome::WrongVersion: return 0; // a quiet end, as if closed
+    case StartupOutcome::EngineMissing:
+    case StartupOutcome::DatabaseFailed: return 1;
+    }
+    ShellWindow &shell = *session.shell();
+    if (shown)
+        QObject::connect(&shell, &ShellWindow::frontPageShown, &shell, [&] { shown(shell); });
+    shell.show();
+    return app.exec();
+}

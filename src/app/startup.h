@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/core/startupsequence.h"
+#include "data/libraryhome.h"
+
+#include <QByteArray>
+#include <functional>
+#include <memory>
+
+class LibraryDatabase;
+class QApplication;
+class ShellWindow;
+
+// One run of the program: the start-up sequence and everything that lives as long as the
+// shell (the library connection, the version text, the shell with its pages).
+class RuvoSession
+{
+public:
+    struct Options
+    {
+        LibraryHome home;
+        QByteArray enginePdf;                                   // the engine's test document
+        std::function<void(const StartupMessage &)> showMessage; // a modal box by default
+    };
+    explicit RuvoSession(Options options);
+    ~RuvoSession();
+
+    // Runs the start-up sequence. On Run the shell is built but not shown yet.
+    StartupOutcome start();
+
+    ShellWindow *shell() const { return m_shell.get(); }
+    LibraryDatabase *database() const { return m_database.get(); }
+    QString dbVer() const { return m_dbVer; }
+
+private:
+    Options m_options;
+    std::unique_ptr<LibraryDatabase> m_database;
+    std::unique_ptr<ShellWindow> m_shell;
+    QString m_dbVer;
+};
+
+// The small PDF of the program's own with which start-up checks the PDF engine.
+QByteArray engineCheckPdf();
+// Whether the PDF engine opens `pdf` and renders its first page.
+bool pdfEngineOpens(const QByteArray &pdf);
+// The message box of a start-up failure: one OK button.
+void showStartupMessage(const StartupMessage &message);
+// The application-wide settings of the program: title, reading order, font.
+void prepareApplication(QApplication &app);
+// The program: start-up, then the shell until it closes. Returns the exit code.
+int runRuvo(QApplication &app, const std::function<void(ShellWindow &)> &shown = {});

@@ -1,0 +1,127 @@
+#include "pages/aboutpublisherpage.h"
+
+#include "app/artwork.h"
+#include "app/hotspot.h"
+#include "app/picturelabel.h"
+#include "app/statebutton.h"
+#include "app/theme.h"
+#include "app/thumbpicture.h"
+#include "pages/core/aboutthumb.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QUrl>
+
+namespace {
+
+// The view's styles: plain text, headings, key words and links, in the program's faces.
+QString documentStyle()
+{
+    using namespace theme;
+    return QStringLiteral(
+               "body { font-family: '%1'; color: %2; }"
+               "h1, .heading { font-family: '%3'; font-weight: bold; color: %4; }"
+               "h2, .subheading { font-family: '%3'; font-weight: bold; color: %5; }"
+               ".keywords { font-style: italic; color: %6; }"
+               "a, .jump { color: %7; text-decoration: underline; }"
+               ".centered { text-align: center; }")
+        .arg(family(Face::Reading), colour::inkSoft.name(), family(Face::Heading),
+             colour::teal.name(), colour::ink.name(), colour::maroon.name(),
+             QColor(0x3d, 0x6b, 0x3a).name());
+}
+
+} // namespace
+
+AboutPublisherPage::AboutPublisherPage(const QString &documentFile, QWidget *parent)
+    : ShellPage(PageId::AboutPublisher, parent),
+      m_background(new PictureLabel(this)),
+      m_back(new StateButton(this)),
+      m_view(new QTextEdit(this)),
+      m_thumb(new ThumbPicture(this)),
+      m_up(new HotSpot(this)),
+      m_down(new HotSpot(this))
+{
+    const art::PageArt art = art::aboutPage();
+    m_background->setPicture(art.background);
+    m_back->setPictures(art.back);
+    m_back->move(art::backRect.topLeft());
+    m_back->setToolTip(QStringLiteral("بازگشت به صفحه قبل"));
+    connect(m_back, &StateButton::clicked, this,
+            [this] { Q_EMIT navigationRequested(NavControl::Back); });
+
+    m_view->setGeometry(viewRect);
+    m_view->setReadOnly(true);
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setLayoutDirection(Qt::RightToLeft);
+    m_view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_view->viewport()->setCursor(Qt::ArrowCursor);
+    QPalette palette = m_view->palette();
+    palette.setColor(QPalette::Base, theme::colour::card);
+    palette.setColor(QPalette::Text, theme::colour::inkSoft);
+    m_view->setPalette(palette);
+    m_view->document()->setDocumentMargin(24);
+    m_view->document()->setDefaultFont(theme::font(theme::Face::Reading, 16));
+    m_view->document()->setDefaultStyleSheet(documentStyle());
+    QTextOption option = m_view->document()->defaultTextOption();
+    option.setTextDirection(Qt::RightToLeft);
+    option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    m_view->document()->setDefaultTextOption(option);
+    loadDocument(documentFile);
+    setFocusProxy(m_view); // the keyboard scrolls the document
+
+    m_thumb->setPicture(art::verticalThumb());
+    m_thumb->move(thumbLeft, aboutthumb::top);
+    m_up->setGeometry(thumbLeft, 28, 10, 10);
+    m_down->setGeometry(thumbLeft, 638, 10, 10);
+    for (HotSpot *arrow : {m_up, m_down})
+        arrow->setCursor(Qt::PointingHandCursor);
+    connect(m_up, &HotSpot::pressed, this, [this] { m_direction = false; });
+    connect(m_down, &HotSpot::pressed, this, [this] { m_direction = true; });
+
+    connect(m_thumb, &ThumbPicture::pressed, this, [this](const QPoint &pos) { m_grabY = pos.y(); });
+    connect(m_thumb, &ThumbPicture::moved, this, &AboutPublisherPage::thumbMoved);
+    QScrollBar *bar = m_view->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, &AboutPublisherPage::viewScrolled);
+    connect(bar, &QScrollBar::rangeChanged, this, [this] { viewScrolled(m_view->verticalScrollBar()->value()); });
+}
+
+void AboutPublisherPage::loadDocument(const QString &file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return;
+    m_view->setHtml(QString::fromUtf8(bytes));
+    // Pictures named by the document are looked up beside it.
+    m_view->document()->setMetaInformation(
+        QTextDocument::DocumentUrl,
+        QUrl::fromLocalFile(QFileInfo(file).absolutePath() + QLatin1Char('/')).toString());
+}
+
+void AboutPublisherPage::placeThumb(int top)
+{
+    m_thumb->move(thumbLeft, top);
+}
+
+void AboutPublisherPage::thumbMoved(const QPoint &pos)
+{
+    const int top = aboutthumb::draggedTop(m_thumb->y(), pos.y(), m_grabY);
+    placeThumb(top);
+    QScrollBar *bar = m_view->verticalScrollBar();
+    m_thumbDrivesView = true;
+    bar->setValue(aboutthumb::viewPositionFor(top, bar->maximum()));
+    m_thumbDrivesView = false;
+}
+
+void AboutPublisherPage::viewScrolled(int position)
+{
+    if (m_thumbDrivesView)
+        return;
+    placeThumb(aboutthumb::thumbTopFor(position, m_view->verticalScrollBar()->maximum()));
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/shellpage.h"
+
+class HotSpot;
+class PictureLabel;
+class QTextEdit;
+class StateButton;
+class ThumbPicture;
+
+// The page about the publisher: the publisher's document in a read-only view, with the page's
+// own picture scrollbar. Thumb and view move together both ways.
+class AboutPublisherPage : public ShellPage
+{
+    Q_OBJECT
+public:
+    static constexpr QRect viewRect{29, 32, 955, 614};
+    static constexpr int thumbLeft = 987;
+
+    // Loads the document (HTML, UTF-8) once; a missing or unreadable file leaves the view
+    // empty without a message.
+    explicit AboutPublisherPage(const QString &documentFile, QWidget *parent = nullptr);
+
+    QTextEdit *view() const { return m_view; }
+    ThumbPicture *thumb() const { return m_thumb; }
+    HotSpot *upArrow() const { return m_up; }
+    HotSpot *downArrow() const { return m_down; }
+    StateButton *backButton() const { return m_back; }
+    // The direction of the arrow spot pressed last: false up, true down. The arrows only
+    // record it; they do not scroll.
+    bool direction() const { return m_direction; }
+
+private:
+    void loadDocument(const QString &file);
+    void thumbMoved(const QPoint &pos);
+    void viewScrolled(int position);
+    void placeThumb(int top);
+
+    PictureLabel *m_background;
+    StateButton *m_back;
+    QTextEdit *m_view;
+    ThumbPicture *m_thumb;
+    HotSpot *m_up;
+    HotSpot *m_down;
+    int m_grabY = 0;
+    bool m_direction = false;
+    bool m_thumbDrivesView = false;
+};
