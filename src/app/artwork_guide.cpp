@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QUrl>
 
 namespace art {
@@ -20,13 +21,13 @@ QString guideStyle()
                "     text-align: center; margin-bottom: 6px; }"
                "h2 { font-family: '%4'; font-size: 19px; font-weight: bold; color: %5;"
                "     margin-top: 22px; margin-bottom: 6px; }"
-               "p, li { line-height: 165%; }"
-               "p.lead { font-size: 17px; }"
+               "p, li { line-height: 135%; }"
+               "p.lead { font-size: 17px; line-height: 125%; }"
                "p.hint { color: %6; font-size: 14px; }"
-               "td { line-height: 150%; vertical-align: middle; }"
-               "td.pic { padding-left: 14px; }"
+               "td { line-height: 125%; vertical-align: middle; }"
+               "td.pic { padding-right: 14px; }"
                "td.op { font-family: '%7'; font-weight: bold; font-size: 18px; color: %5;"
-               "        text-align: center; padding-left: 12px; }"
+               "        text-align: center; padding-right: 12px; }"
                "span.key { color: %5; font-weight: bold; }"
                "span.example { color: %8; font-weight: bold; }")
         .arg(colour::inkSoft.name(), family(Face::Display), colour::ink.name(),
@@ -80,6 +81,12 @@ QPixmap userGuide(const QString &html, int width)
     doc.setDocumentMargin(36);
     addButtonPictures(doc);
     doc.setHtml(html);
+    // Lines of a comfortable length, however wide the picture.
+    QTextFrameFormat page = doc.rootFrame()->frameFormat();
+    const qreal side = qMax<qreal>(0, (width - 2 * 36 - 700) / 2.0);
+    page.setLeftMargin(side);
+    page.setRightMargin(side);
+    doc.rootFrame()->setFrameFormat(page);
     doc.setTextWidth(width);
 
     QPixmap picture(width, qCeil(doc.size().height()));

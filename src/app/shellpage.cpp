@@ -4,7 +4,7 @@
 
 ShellPage::ShellPage(PageId id, QWidget *parent) : QWidget(parent), m_id(id)
 {
-    setFixedSize(size);
+    setFixedSize(pageSize);
     setLayoutDirection(Qt::RightToLeft);
     // Pages that draw no background of their own still show plain paper.
     QPalette paper = palette();

@@ -10,7 +10,7 @@ class ShellPage : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr QSize size{1024, 698};
+    static constexpr QSize pageSize{1024, 698};
 
     ShellPage(PageId id, QWidget *parent = nullptr);
     PageId pageId() const { return m_id; }

@@ -26,7 +26,7 @@ ShellWindow::ShellWindow(const ShellContent &content, QWidget *parent)
 {
     setWindowTitle(applicationTitle());
     setLayoutDirection(Qt::RightToLeft);
-    setFixedSize(size);
+    setFixedSize(windowSize);
 
     const art::TitleStripArt strip = art::titleStrip(applicationTitle());
     m_strip->setPicture(strip.strip);
@@ -57,7 +57,7 @@ ShellWindow::ShellWindow(const ShellContent &content, QWidget *parent)
     connect(m_front, &FrontPage::updateRequested, this, &ShellWindow::showUpdateList);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect place(QPoint(), size);
+        QRect place(QPoint(), windowSize);
         place.moveCenter(screen->availableGeometry().center());
         move(place.topLeft());
     }

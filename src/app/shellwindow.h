@@ -29,7 +29,7 @@ class ShellWindow : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr QSize size{1024, 728};
+    static constexpr QSize windowSize{1024, 728};
 
     explicit ShellWindow(const ShellContent &content, QWidget *parent = nullptr);
 

@@ -57,7 +57,7 @@ AboutPublisherPage::AboutPublisherPage(const QString &documentFile, QWidget *par
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->setLayoutDirection(Qt::RightToLeft);
-    m_view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_view->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_view->viewport()->setCursor(Qt::ArrowCursor);
     QPalette palette = m_view->palette();
     palette.setColor(QPalette::Base, theme::colour::card);
