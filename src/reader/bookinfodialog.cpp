@@ -29,8 +29,23 @@ QLabel *label(QWidget *parent, const QString &text, const QColor &colour)
 // column at 295 for the short values of the middle column, else up to the card's edge.
 QRect captionPlace(const QRect &value)
 {
-    const int right = value.right() < 295 ? 293 : 430;
+    const int right = value.right() < 295 ? 291 : 425;
     return QRect(QPoint(value.right() + 3, value.top()), QPoint(right, value.bottom()));
+}
+
+// A long title takes two lines in its box; where the type is too tall for that, it is set a
+// little smaller rather than cut off.
+void fitToBox(QLabel *label)
+{
+    QFont font = label->font();
+    for (int size = font.pixelSize(); size > 11; --size) {
+        font.setPixelSize(size);
+        const QRect needed = QFontMetrics(font).boundingRect(
+            QRect(QPoint(), label->size()), Qt::TextWordWrap, label->text());
+        if (needed.height() <= label->height())
+            break;
+    }
+    label->setFont(font);
 }
 
 } // namespace
@@ -58,11 +73,14 @@ BookInfoDialog::BookInfoDialog(const BookInformation &info, QWidget *parent)
     for (const InformationLine &line : informationLines(info)) {
         QLabel *caption = label(this, line.caption, theme::colour::ink);
         caption->setGeometry(captionPlace(line.place));
-        caption->setAlignment(Qt::AlignRight | (line.wordWrap ? Qt::AlignTop : Qt::AlignVCenter));
+        caption->setAlignment(Qt::AlignRight | Qt::AlignAbsolute
+                              | (line.wordWrap ? Qt::AlignTop : Qt::AlignVCenter));
         QLabel *value = label(this, line.value, valueBlue);
         value->setGeometry(line.place);
         value->setAlignment(line.alignment);
         value->setWordWrap(line.wordWrap);
+        if (line.wordWrap)
+            fitToBox(value);
         value->setTextFormat(Qt::PlainText);
         if (line.leftToRight)
             value->setLayoutDirection(Qt::LeftToRight);

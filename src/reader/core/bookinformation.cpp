@@ -84,11 +84,12 @@ QImage decodeCover(const std::optional<QByteArray> &cover)
 
 QVector<InformationLine> informationLines(const BookInformation &info)
 {
-    const Qt::Alignment start = Qt::AlignRight | Qt::AlignVCenter; // reading start, right to left
+    // Right is the reading start of Persian text, whatever the layout direction.
+    const Qt::Alignment start = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
     const Qt::Alignment centre = Qt::AlignCenter;
     QVector<InformationLine> lines = {
         {QStringLiteral("عنوان :"), info.displayTitle(), QRect(15, 69, 360, 45),
-         Qt::AlignRight | Qt::AlignTop, true},
+         Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop, true},
         {QStringLiteral("مؤلف :"), info.author, QRect(151, 120, 220, 24), start},
         {QStringLiteral("قطع :"), info.size, QRect(295, 154, 74, 24), centre},
         {QStringLiteral("تعداد صفحه :"), info.pages, QRect(151, 156, 60, 24), centre},
