@@ -14,6 +14,10 @@ BoxScrollCoupler::BoxScrollCoupler(QWidget *box, ImageScrollbar *vertical,
 {
     connect(vertical, &ImageScrollbar::moved, this, &BoxScrollCoupler::follow);
     connect(horizontal, &ImageScrollbar::moved, this, &BoxScrollCoupler::follow);
+    vertical->setDragRule([this] { return !m_isTree; });
+    horizontal->setDragRule([this] {
+        return !m_isTree && !(m_view && m_view->width() == m_box->contentsRect().width());
+    });
     box->installEventFilter(this);
 }
 
@@ -31,7 +35,6 @@ void BoxScrollCoupler::setView(QWidget *view, bool isTree)
         if (auto *area = qobject_cast<QAbstractScrollArea *>(view))
             area->viewport()->installEventFilter(this);
     }
-    updateDragRules();
     follow();
 }
 
@@ -47,13 +50,6 @@ void BoxScrollCoupler::follow()
     m_view->move(left, top);
 }
 
-void BoxScrollCoupler::updateDragRules()
-{
-    m_vertical->setDragIgnored(m_isTree);
-    m_horizontal->setDragIgnored(
-        m_isTree || (m_view && m_view->width() == m_box->contentsRect().width()));
-}
-
 bool BoxScrollCoupler::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
@@ -61,10 +57,8 @@ bool BoxScrollCoupler::eventFilter(QObject *watched, QEvent *event)
         m_vertical->wheel(static_cast<QWheelEvent *>(event)->angleDelta().y());
         return true;
     case QEvent::Resize:
-        if (watched == m_box || watched == m_view.data()) {
-            updateDragRules();
+        if (watched == m_box || watched == m_view.data())
             follow(); // the view's place always derives from the thumbs
-        }
         break;
     default:
         break;

@@ -27,7 +27,6 @@ protected:
 
 private:
     void follow();
-    void updateDragRules();
 
     QWidget *m_box;
     ImageScrollbar *m_vertical;

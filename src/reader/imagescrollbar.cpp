@@ -18,7 +18,7 @@ ImageScrollbar::ImageScrollbar(const ScrollbarInstance &instance, const QPixmap 
         arrow->setCursor(Qt::PointingHandCursor);
 
     connect(m_thumb, &ThumbPicture::pressed, this, [this](const QPoint &pos) {
-        if (m_dragIgnored)
+        if (m_dragAllowed && !m_dragAllowed())
             return;
         m_dragging = true;
         m_grab = m_instance.orientation == Qt::Vertical ? pos.y() : pos.x();
@@ -69,6 +69,13 @@ int ImageScrollbar::place() const
 void ImageScrollbar::setPlace(int place)
 {
     m_thumb->move(m_instance.thumbRect(place).topLeft());
+}
+
+void ImageScrollbar::raise()
+{
+    m_thumb->raise();
+    m_up->raise();
+    m_downArrow->raise();
 }
 
 void ImageScrollbar::wheel(int angleDelta)

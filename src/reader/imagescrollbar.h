@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPixmap>
+#include <functional>
 
 class HotSpot;
 class QTimer;
@@ -31,8 +32,12 @@ public:
     // Moves the thumb without reporting it (the content moved it).
     void setPlace(int place);
 
-    // While ignored, presses on the thumb do not drag it (the browser box showing its tree).
-    void setDragIgnored(bool ignored) { m_dragIgnored = ignored; }
+    // Asked at every press on the thumb: whether the press starts a drag (the browser box
+    // showing its tree does not drag).
+    void setDragRule(std::function<bool()> allowed) { m_dragAllowed = std::move(allowed); }
+
+    // Brings the thumb and the arrow areas in front of their siblings.
+    void raise();
 
     // One wheel step; reports the move.
     void wheel(int angleDelta);
@@ -64,6 +69,6 @@ private:
     QTimer *m_timer;
     int m_grab = 0;
     bool m_dragging = false;
-    bool m_dragIgnored = false;
+    std::function<bool()> m_dragAllowed;
     bool m_down = false;
 };

@@ -3,14 +3,14 @@
 #include "app/thumbpicture.h"
 #include "reader/core/thumbtrack.h"
 #include "reader/imagescrollbar.h"
-#include "reader/pageviewer.h"
+#include "reader/pdfview.h"
 
-PageThumbCoupler::PageThumbCoupler(ImageScrollbar *scrollbar, PageViewer *viewer,
+PageThumbCoupler::PageThumbCoupler(ImageScrollbar *scrollbar, PdfView *viewer,
                                    int trackLength, QObject *parent)
     : QObject(parent), m_scrollbar(scrollbar), m_viewer(viewer), m_trackLength(trackLength)
 {
     connect(scrollbar, &ImageScrollbar::released, this, &PageThumbCoupler::released);
-    connect(viewer, &PageViewer::pageChange, this, &PageThumbCoupler::followPage);
+    connect(viewer, &PdfView::pageChange, this, &PageThumbCoupler::followPage);
 }
 
 void PageThumbCoupler::followPage()

@@ -3,7 +3,7 @@
 #include <QObject>
 
 class ImageScrollbar;
-class PageViewer;
+class PdfView;
 
 // Couples a page thumb to a page view: the thumb follows the shown page, and the page changes
 // only when the thumb is let go (release rule) or the track is clicked.
@@ -12,7 +12,7 @@ class PageThumbCoupler : public QObject
     Q_OBJECT
 public:
     // `trackLength` is what track-click distances are measured against.
-    PageThumbCoupler(ImageScrollbar *scrollbar, PageViewer *viewer, int trackLength,
+    PageThumbCoupler(ImageScrollbar *scrollbar, PdfView *viewer, int trackLength,
                      QObject *parent = nullptr);
 
     void setTrackLength(int length) { m_trackLength = length; }
@@ -26,6 +26,6 @@ private:
     void released(int place);
 
     ImageScrollbar *m_scrollbar;
-    PageViewer *m_viewer;
+    PdfView *m_viewer;
     int m_trackLength;
 };

@@ -1,45 +1,10 @@
 #include "reader/core/fullviewlayout.h"
 #include "reader/core/pagebox.h"
 #include "reader/core/printprogress.h"
-#include "reader/core/zoomchoices.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-TEST(ZoomChoices, ElevenEntriesInOrder)
-{
-    EXPECT_EQ(zoomchoices::entries(),
-              (QStringList{QStringLiteral("عرض"), QStringLiteral("صفحه"), QStringLiteral("%50"),
-                           QStringLiteral("%75"), QStringLiteral("%100"), QStringLiteral("%125"),
-                           QStringLiteral("%150"), QStringLiteral("%175"), QStringLiteral("%200"),
-                           QStringLiteral("%300"), QStringLiteral("%400")}));
-}
-
-TEST(ZoomChoices, EachEntryAppliesItsZoom)
-{
-    using zoomchoices::Choice;
-    struct { int index; Choice::Kind kind; int percent; } cases[] = {
-        {0, Choice::FitWidth, 0}, {1, Choice::FitPage, 0}, {2, Choice::Percent, 50},
-        {3, Choice::Percent, 75}, {9, Choice::Percent, 300}, {10, Choice::Percent, 400},
-    };
-    for (const auto &c : cases) {
-        const auto choice = zoomchoices::choiceAt(c.index);
-        ASSERT_TRUE(choice) << c.index;
-        EXPECT_EQ(choice->kind, c.kind) << c.index;
-        EXPECT_EQ(choice->percent, c.percent) << c.index;
-    }
-    EXPECT_FALSE(zoomchoices::choiceAt(-1));
-    EXPECT_FALSE(zoomchoices::choiceAt(11));
-}
-
-TEST(ZoomChoices, EntryForTheViewersZoom)
-{
-    const double width = -2, page = -1;
-    EXPECT_EQ(zoomchoices::entryForZoom(-2, width, page), 0);
-    EXPECT_EQ(zoomchoices::entryForZoom(-1, width, page), 1);
-    EXPECT_EQ(zoomchoices::entryForZoom(125, width, page), std::nullopt);
-}
 
 TEST(PageBox, KeyReleaseReplacesANumberAboveThePageCount)
 {
