@@ -159,8 +159,14 @@ void SearchPanel::buildControls(const LibraryHome &home)
         r->setGeometry(place);
         r->setFont(theme::font(theme::Face::Interface, 12, QFont::Bold));
         r->setLayoutDirection(Qt::RightToLeft);
-        r->setStyleSheet(QStringLiteral("QRadioButton { color: %1; background: transparent; }")
-                             .arg(colourName(theme::colour::inkSoft)));
+        r->setStyleSheet(
+            QStringLiteral("QRadioButton { color: %1; background: transparent; spacing: 5px; }"
+                           "QRadioButton::indicator { width: 9px; height: 9px; border-radius: 5px;"
+                           " border: 1px solid %2; background: white; }"
+                           "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5,"
+                           " cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 %2, stop:0.55 %2,"
+                           " stop:0.65 white, stop:1 white); }")
+                .arg(colourName(theme::colour::inkSoft), colourName(theme::colour::teal)));
         r->setFocusPolicy(Qt::NoFocus);
         return r;
     };
@@ -209,6 +215,7 @@ void SearchPanel::buildResultViews()
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->verticalHeader()->setMinimumSectionSize(20);
     m_grid->verticalHeader()->setDefaultSectionSize(20);
     QHeaderView *header = m_grid->horizontalHeader();
     header->setFont(theme::font(theme::Face::Interface, 12, QFont::Bold));
