@@ -87,6 +87,9 @@ SearchPanel::SearchPanel(LibraryDatabase &db, const LibraryHome &home, QWidget *
     buildResultViews();
     buildControls(home);
 
+    m_contextRefresh.setSingleShot(true);
+    m_contextRefresh.setInterval(0);
+    connect(&m_contextRefresh, &QTimer::timeout, this, &SearchPanel::showCurrentContext);
     connect(&m_session, &SearchSession::finished, this, &SearchPanel::showResults);
     connect(&m_session, &SearchSession::failed, this, &SearchPanel::showFailure);
 }
@@ -229,7 +232,7 @@ void SearchPanel::buildResultViews()
     header->setHighlightSections(false);
     connect(header, &QHeaderView::sortIndicatorChanged, &m_results, &SearchResultModel::sort);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &SearchPanel::showContextOf);
+            &SearchPanel::contextRowChanged);
     connect(m_grid, &QTableView::doubleClicked, this, [this] {
         if (m_results.rowCount() > 0 && m_grid->currentIndex().isValid())
             openHit(m_grid->currentIndex().row());
@@ -302,6 +305,7 @@ void SearchPanel::showResults(const SearchResults &results)
     m_count->setText(results.labels.count);
     m_time->setText(results.labels.time);
     if (results.hits.isEmpty()) {
+        m_contextRefresh.stop();
         m_context->clearContext();
         clearTree();
     } else {
@@ -320,6 +324,7 @@ void SearchPanel::showFailure(const QString &message)
     setBusy(false);
     // The result set is closed; the labels, the context and the tree keep what they showed.
     m_showText = false;
+    m_contextRefresh.stop();
     m_results.clear();
     m_searchOrder.clear();
     m_contexts.reset();
@@ -345,10 +350,17 @@ void SearchPanel::setBusy(bool busy)
         QGuiApplication::restoreOverrideCursor();
 }
 
-void SearchPanel::showContextOf(const QModelIndex &current)
+// The context is made after the rows are painted, and only for the row where the cursor
+// stops: holding an arrow key through the grid makes one query, not one per row passed.
+void SearchPanel::contextRowChanged()
 {
-    if (!m_showText)
-        return;
+    if (m_showText)
+        m_contextRefresh.start();
+}
+
+void SearchPanel::showCurrentContext()
+{
+    const QModelIndex current = m_grid->currentIndex();
     if (!current.isValid() || !m_contexts) {
         m_context->clearContext();
         return;
