@@ -2,10 +2,10 @@
 
 #include "app/searchartwork.h"
 #include "search/core/hitwords.h"
+#include "search/core/resulttreemodel.h"
 #include "search/core/searchresultmodel.h"
 #include "search/core/searchsession.h"
 
-#include <QStandardItemModel>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -83,7 +83,7 @@ private:
     const art::SearchPanelArt m_art;
     SearchSession m_session;
     SearchResultModel m_results;
-    QStandardItemModel m_treeModel;
+    ResultTreeModel m_treeModel;
     std::unique_ptr<FullTextSearch> m_contexts;
     QVector<SearchHit> m_searchOrder; // the hits as the search gave them, for the tree
     bool m_busy = false;
