@@ -104,6 +104,17 @@ TEST_F(FullScreenViewTest, LeavingAnyOtherWayKeepsTheReaderPagesPage)
     EXPECT_EQ(reader.currentPage(), 3);
 }
 
+TEST_F(FullScreenViewTest, WithoutADocumentNothingIsHandedBack)
+{
+    reader.closeFile();
+    view.prepare(source(), screen768);
+    view.show();
+    EXPECT_EQ(view.view()->numPages(), 0);
+    EXPECT_EQ(view.scrollbar()->place(), 12);
+    Q_EMIT view.exitButton()->clicked();
+    EXPECT_EQ(reader.numPages(), 0);
+}
+
 TEST_F(FullScreenViewTest, ShowForRunsModallyOverTheWholeScreen)
 {
     QTimer::singleShot(0, &view, [this] {
