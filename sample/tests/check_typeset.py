@@ -32,7 +32,7 @@ def main():
         with open(job, "w", encoding="utf-8") as f:
             json.dump({"meta": {"title": "آزمون", "subtitle": "", "vol": 0, "kind": 1,
                                 "size": "رقعی", "period": 1, "pyear": "1402", "tiraj": 1,
-                                "isbn": "", "publisher": "نشر روو", "pubplace": "اصفهان",
+                                "isbn": "", "publisher": "نشر تاوو", "pubplace": "اصفهان",
                                 "author": "نویسنده"},
                        "source": source, "pdf": pdf,
                        "cover": {"hue": 200, "motif": "girih",
