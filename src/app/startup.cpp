@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/artwork.h"
+#include "app/messagebox.h"
 #include "app/resources.h"
 #include "app/shellwindow.h"
 #include "app/theme.h"
@@ -11,8 +12,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QMessageBox>
-#include <QPushButton>
 
 RuvoSession::RuvoSession(Options options) : m_options(std::move(options))
 {
@@ -43,7 +42,8 @@ StartupOutcome RuvoSession::start()
         // The save-to-note dialog, once it exists, is made here, before the pages; the
         // full-screen view after them.
         m_shell = std::make_unique<ShellWindow>(
-            ShellContent{m_options.home.aboutDocument(), art::userGuideText()});
+            ShellContent{m_options.home.aboutDocument(), art::userGuideText()}, *m_database,
+            m_options.home);
     };
     steps.showMessage = m_options.showMessage;
     return runStartupSequence(steps);
@@ -67,10 +67,7 @@ bool pdfEngineOpens(const QByteArray &pdf)
 
 void showStartupMessage(const StartupMessage &message)
 {
-    QMessageBox box(QMessageBox::Critical, message.caption, message.text, QMessageBox::Ok);
-    box.setLayoutDirection(Qt::RightToLeft);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("تأیید"));
-    box.exec();
+    showMessageBox(nullptr, QMessageBox::Critical, message.text, message.caption);
 }
 
 void prepareApplication(QApplication &app)
