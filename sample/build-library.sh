@@ -6,7 +6,8 @@
 # BUILD_DIR is a configured CMake build folder of this project; OUT_HOME is an empty or missing
 # folder that becomes the library home. Every publication of sample/library.json is typeset
 # into BUILD_DIR/sample (pdf/NAME.pdf, covers/NAME.jpg, meta/NAME.json), then the publisher
-# tool creates the library at OUT_HOME and adds the publications in the order of their keys. The same sources
+# tool creates the library at OUT_HOME, adds the publications in the order of their keys and
+# writes the subject tree from sample/subjects.txt. The same sources
 # give the same publications, byte for byte; only the database key is new each time.
 set -euo pipefail
 
@@ -43,4 +44,5 @@ while IFS=$'\t' read -r meta pdf cover; do
     if [ "$pdf" != - ]; then args+=(--pdf "$pdf"); fi
     "$publisher" "${args[@]}"
 done < "$work/plan.tsv"
+"$publisher" tree "$out_home" "$sample_dir/subjects.txt"
 "$publisher" list "$out_home"
