@@ -18,7 +18,7 @@ PublicationListView::PublicationListView(QWidget *parent) : QListWidget(parent)
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setLayoutDirection(Qt::RightToLeft);
-    setFont(theme::font(theme::Face::Interface, 15, QFont::Bold));
+    setFont(theme::font(theme::Face::Reading, 15, QFont::Bold));
     setMouseTracking(true); // entry hints and the hover tint
     setItemDelegate(new EntryDelegate(listscrolling::kEntryHeight,
                                       EntryDelegate::Rules::BetweenEntries, this));

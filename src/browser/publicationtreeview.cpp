@@ -34,6 +34,8 @@ PublicationTreeView::PublicationTreeView(QWidget *parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Base, theme::colour::card);
     palette.setColor(QPalette::Text, theme::colour::ink);
+    palette.setColor(QPalette::Highlight, theme::colour::teal); // the branch beside a selection
+    palette.setColor(QPalette::HighlightedText, theme::colour::paper);
     setPalette(palette);
     verticalScrollBar()->setStyleSheet(
         QStringLiteral("QScrollBar:vertical { background: %1; width: 9px; margin: 0; }"
