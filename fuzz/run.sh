@@ -1,11 +1,11 @@
 #!/bin/sh
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UBSan) in build-fuzz/ and runs
 # each for SECONDS (default 600), one job each. Usage: fuzz/run.sh [SECONDS] [TARGET...]
-# TARGET is nodefile or history (default: both). Findings land in build-fuzz/findings/.
+# TARGET is nodefile, history or outline (default: all three). Findings land in build-fuzz/findings/.
 set -eu
 seconds=${1:-600}
 [ $# -gt 0 ] && shift
-targets=${*:-"nodefile history"}
+targets=${*:-"nodefile history outline"}
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
@@ -22,7 +22,7 @@ for target in $targets; do
   echo "== $target: $seconds s (log: $findings/fuzz-0.log)"
   (cd "$findings" && "$build/fuzz/${target}_fuzzer" -max_total_time="$seconds" -jobs=1 -workers=1 \
     -max_len=20000 -timeout=10 -artifact_prefix="$findings/" \
-    "$corpus" "$root/fuzz/seeds/$target") || true
+    "$corpus" "$root/fuzz/seeds/$target" >/dev/null 2>&1) || true
   grep -E "^(#[0-9]+ +DONE|Done )" "$findings/fuzz-0.log" | tail -n 2
   ls "$findings" | grep -E '^(crash|leak|timeout|oom)-' || echo "no findings"
 done

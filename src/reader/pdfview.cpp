@@ -240,6 +240,8 @@ void PdfView::relayout(Anchor anchor)
         setScroll(QPoint(horizontalScrollBar()->maximum() / 2, m_layout.scrollTopFor(m_currentPage)));
     }
     viewport()->update();
+    // The engine can start on the pictures before the window gets round to painting.
+    requestPictures();
 }
 
 QPoint PdfView::scrollPosition() const
@@ -265,6 +267,10 @@ void PdfView::scrollContentsBy(int, int)
     viewport()->update();
     if (!m_settingScroll)
         followScroll();
+    // The paint that follows asks for the pictures; with redrawing off none follows soon, so
+    // the engine starts now. (Asking before painting would set the engine against the paint.)
+    if (!m_redraw)
+        requestPictures();
 }
 
 void PdfView::followScroll()
@@ -316,7 +322,6 @@ void PdfView::paintEvent(QPaintEvent *event)
         return;
     const double dpr = viewport()->devicePixelRatioF();
     const QPoint scroll = scrollPosition();
-    const QRect visible = visibleContent();
     for (int page : m_layout.pagesIn(event->rect().translated(scroll)))
         paintPage(painter, page, m_layout.pageRect(page).translated(-scroll), event->rect(), dpr);
 
@@ -329,11 +334,18 @@ void PdfView::paintEvent(QPaintEvent *event)
         painter.drawRect(rect.translated(-scroll));
     }
 
+    requestPictures();
+}
+
+void PdfView::requestPictures()
+{
+    if (!m_document)
+        return;
     renderplan::Options options;
-    options.devicePixelRatio = dpr;
+    options.devicePixelRatio = viewport()->devicePixelRatioF();
     options.budget = m_renderer.cacheLimit() * 3 / 4;
-    m_renderer.setDevicePixelRatio(dpr);
-    m_renderer.request(renderplan::plan(m_layout, visible, options));
+    m_renderer.setDevicePixelRatio(options.devicePixelRatio);
+    m_renderer.request(renderplan::plan(m_layout, visibleContent(), options));
 }
 
 void PdfView::paintPage(QPainter &painter, int page, const QRect &rect, const QRect &exposed, double dpr)

@@ -143,6 +143,7 @@ private:
     void followScroll();
     void updateCursor();
     void onRendered(const RenderKey &key);
+    void requestPictures();
     void paintPage(QPainter &painter, int page, const QRect &rect, const QRect &exposed, double dpr);
     QPointF clampedToPage(int page, const QPointF &pagePoint) const;
 

@@ -65,14 +65,14 @@ public:
             throw RuvoError(unsupportedText()); // a style record of unknown layout follows
 
         const qint32 childCount = count(kSmallestRecordSize);
-        node.children.reserve(childCount);
         for (qint32 i = 0; i < childCount; ++i)
             node.children.append(record(depth + 1));
         return node;
     }
 
 private:
-    // A count of items that each take at least itemSize bytes of what is left.
+    // A count of items that each take at least itemSize bytes of what is left. Nothing is
+    // reserved by it: every level of a forged file could claim the whole rest of the file.
     qint32 count(int itemSize)
     {
         const qint32 value = m_in.int32();

@@ -1,5 +1,6 @@
 #include "browser/core/treeoutline.h"
 
+#include "browser/core/nodefileformat.h"
 #include "browser/core/nodefilewriter.h"
 #include "data/ruvoerror.h"
 
@@ -82,6 +83,8 @@ PublicationTree parseTreeOutline(const QString &outline)
             open.append({indent, &tree});
         } else if (indent.size() > open.last().indent.size()
                    && indent.startsWith(open.last().indent)) {
+            if (open.size() >= nodefile::kMaxDepth)
+                throw RuvoError(lineError(lineNumber, "درخت بیش از اندازه تودرتو است."));
             PublicationTreeNode &parent = open.last().nodes->last();
             open.append({indent, &parent.children});
         } else {
@@ -95,10 +98,12 @@ PublicationTree parseTreeOutline(const QString &outline)
     return tree;
 }
 
-void writeNodeFileFromOutline(const QString &outlinePath, const QString &treePath)
+PublicationTree writeNodeFileFromOutline(const QString &outlinePath, const QString &treePath)
 {
     QFile file(outlinePath);
     if (!file.open(QIODevice::ReadOnly))
         throw RuvoError(QStringLiteral("پرونده طرح درخت باز نشد: ") + outlinePath);
-    writeNodeFileAt(treePath, parseTreeOutline(QString::fromUtf8(file.readAll())));
+    const PublicationTree tree = parseTreeOutline(QString::fromUtf8(file.readAll()));
+    writeNodeFileAt(treePath, tree);
+    return tree;
 }

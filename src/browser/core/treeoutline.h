@@ -20,5 +20,5 @@
 PublicationTree parseTreeOutline(const QString &outline);
 
 // Reads the outline file (UTF-8) and writes the node file at treePath (the library home's
-// data/tree.dll), replacing it in one step.
-void writeNodeFileFromOutline(const QString &outlinePath, const QString &treePath);
+// data/tree.dll), replacing it in one step. Gives the tree that was written.
+PublicationTree writeNodeFileFromOutline(const QString &outlinePath, const QString &treePath);

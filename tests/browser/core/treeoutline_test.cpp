@@ -40,6 +40,9 @@ TEST(TreeOutline, ErrorsNameTheLine)
         {"a 1\n\tb 2\n  c 3\n", "سطر 3 "},        // tab and blanks mixed on siblings
         {"5\n", "سطر 1 "},                        // tag without caption
     };
+    QString deep;
+    for (int level = 0; level <= 100; ++level)
+        deep += QString(level, QLatin1Char(' ')) + QStringLiteral("n 1\n");
     for (const auto &c : cases) {
         try {
             parseTreeOutline(QString::fromUtf8(c.outline));
@@ -48,4 +51,6 @@ TEST(TreeOutline, ErrorsNameTheLine)
             EXPECT_TRUE(error.text().startsWith(QString::fromUtf8(c.line))) << error.what();
         }
     }
+    EXPECT_EQ(parseTreeOutline(deep.section(QLatin1Char('\n'), 0, 99)).size(), 1); // 100 levels
+    EXPECT_THROW(parseTreeOutline(deep), RuvoError);
 }
