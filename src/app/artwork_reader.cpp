@@ -1,4 +1,5 @@
 #include "app/artpainting.h"
+#include "app/artwork.h"
 #include "app/readerartwork.h"
 
 #include <QPainterPath>
@@ -196,6 +197,17 @@ QPixmap modePicture(const QPixmap &ground, const QRect &place, bool hand, bool a
     return pm;
 }
 
+// The teal band across the top of a box, under its title, with a brass rule below it.
+void titleBand(QPainter &p, int width, int height)
+{
+    QLinearGradient band(0, 0, 0, height);
+    band.setColorAt(0, colour::teal);
+    band.setColorAt(1, colour::tealDeep);
+    p.fillRect(QRect(0, 0, width, height), band);
+    p.setPen(QPen(colour::brass, 1));
+    p.drawLine(QPointF(0, height + 0.5), QPointF(width, height + 0.5));
+}
+
 void barGround(QPainter &p, const QRectF &area)
 {
     QLinearGradient fill(area.topLeft(), area.bottomLeft());
@@ -232,20 +244,7 @@ auto smallPlate(const QString &caption)
 
 QPixmap horizontalThumb()
 {
-    QPixmap thumb(28, 7);
-    thumb.fill(groove());
-    QPainter p(&thumb);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient fill(0, 0, 0, 7);
-    fill.setColorAt(0, colour::tealLight);
-    fill.setColorAt(1, colour::tealDeep);
-    p.setPen(Qt::NoPen);
-    p.setBrush(fill);
-    p.drawRoundedRect(QRectF(0, 0, 28, 7), 3.5, 3.5);
-    p.setPen(QPen(colour::brassLight, 1));
-    for (int x : {11, 14, 17})
-        p.drawLine(QPointF(x + 0.5, 2), QPointF(x + 0.5, 5));
-    return thumb;
+    return verticalThumb().transformed(QTransform().rotate(90));
 }
 
 TrackPieces trackPieces()
@@ -343,13 +342,7 @@ InfoBoxArt infoBox()
         QPainter p(&ground);
         prepare(p);
         paint::paperGround(p, ground.rect());
-        // The title band, with the frame of the whole box.
-        QLinearGradient band(0, 0, 0, 30);
-        band.setColorAt(0, colour::teal);
-        band.setColorAt(1, colour::tealDeep);
-        p.fillRect(QRect(0, 0, infobox::size.width(), 31), band);
-        p.setPen(QPen(colour::brass, 1));
-        p.drawLine(QPointF(0, 31.5), QPointF(infobox::size.width(), 31.5));
+        titleBand(p, infobox::size.width(), 31);
         paint::rosette(p, QPointF(409, 16), 10, colour::brassLight, 0.9);
         p.setPen(QPen(colour::tealDeep, 1));
         p.setBrush(Qt::NoBrush);
@@ -408,12 +401,7 @@ QPixmap printPanel()
     QPainter p(&panel);
     prepare(p);
     paint::paperGround(p, panel.rect());
-    QLinearGradient band(0, 0, 0, 28);
-    band.setColorAt(0, colour::teal);
-    band.setColorAt(1, colour::tealDeep);
-    p.fillRect(QRect(0, 0, panel.width(), 28), band);
-    p.setPen(QPen(colour::brass, 1));
-    p.drawLine(QPointF(0, 28.5), QPointF(panel.width(), 28.5));
+    titleBand(p, panel.width(), 28);
     p.setPen(QPen(colour::tealDeep, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, panel.width() - 1, panel.height() - 1));
