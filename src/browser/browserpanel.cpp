@@ -18,7 +18,6 @@
 #include "reader/core/scrollbarinstances.h"
 #include "reader/imagescrollbar.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
