@@ -13,20 +13,57 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <future>
+
+namespace {
+
+EarlyChecks runEarlyChecks(const QByteArray &pdf, const LibraryHome &home)
+{
+    theme::loadFontConfiguration(); // ready before the first picture is drawn
+    EarlyChecks checks;
+    checks.engineUsable = pdfEngineOpens(pdf);
+    if (!checks.engineUsable)
+        return checks; // nothing else of the start-up runs
+    try {
+        checks.database = openLibrary(home);
+    } catch (const RuvoError &error) {
+        checks.databaseError = error.text();
+    }
+    return checks;
+}
+
+} // namespace
+
+RuvoSession::Options RuvoSession::defaultOptions()
+{
+    return {LibraryHome::fromEnvironment(), engineCheckPdf(), showStartupMessage};
+}
 
 RuvoSession::RuvoSession(Options options) : m_options(std::move(options))
 {
     if (!m_options.showMessage)
         m_options.showMessage = showStartupMessage;
+    m_early = std::async(std::launch::async, runEarlyChecks, m_options.enginePdf, m_options.home);
 }
 
-RuvoSession::~RuvoSession() = default;
+RuvoSession::~RuvoSession()
+{
+    if (m_early.valid())
+        m_early.wait(); // a session ended before start() still lets its worker finish
+}
 
 StartupOutcome RuvoSession::start()
 {
+    art::prepareShellPictures(applicationTitle());
+    EarlyChecks early = m_early.get();
+
     StartupSteps steps;
-    steps.pdfEngineUsable = [this] { return pdfEngineOpens(m_options.enginePdf); };
-    steps.openDatabase = [this] { m_database = openLibrary(m_options.home); };
+    steps.pdfEngineUsable = [&] { return early.engineUsable; };
+    steps.openDatabase = [&] {
+        if (early.databaseError)
+            throw RuvoError(*early.databaseError);
+        m_database = std::move(early.database);
+    };
     // The update dialog, once it exists, is made here, before the version check.
     steps.readVersion = [this]() -> std::optional<VersionRow> {
         Statement query = m_database->prepare(QStringLiteral("select * from ver limit 1"));
@@ -80,10 +117,10 @@ void prepareApplication(QApplication &app)
     app.setFont(theme::font(theme::Face::Interface, 13));
 }
 
-int runRuvo(QApplication &app, const std::function<void(ShellWindow &)> &shown)
+int runRuvo(QApplication &app, RuvoSession &session,
+            const std::function<void(ShellWindow &)> &shown)
 {
     prepareApplication(app);
-    RuvoSession session({LibraryHome::fromEnvironment(), engineCheckPdf(), {}});
     switch (session.start()) {
     case StartupOutcome::Run: break;
     case StartupOutcome::WrongVersion: return 0; // a quiet end, as if closed
