@@ -52,6 +52,12 @@ RuvoSession::~RuvoSession()
         m_early.wait(); // a session ended before start() still lets its worker finish
 }
 
+void RuvoSession::finish()
+{
+    m_shell.reset(); // the pages go with the shell, unasked
+    m_database.reset();
+}
+
 StartupOutcome RuvoSession::start()
 {
     art::prepareShellPictures(applicationTitle());
@@ -77,8 +83,8 @@ StartupOutcome RuvoSession::start()
     };
     steps.buildWindows = [this](const QString &dbVer) {
         m_dbVer = dbVer;
-        // The save-to-note dialog, once it exists, is made here, before the pages; the
-        // full-screen view after them.
+        // Still to come in their places: the current-publication buffer (with the reader),
+        // the save-to-note dialog before the pages, the full-screen view after them.
         m_shell = std::make_unique<ShellWindow>(
             ShellContent{m_options.home.aboutDocument(), art::userGuideText()});
     };
@@ -131,5 +137,7 @@ int runRuvo(QApplication &app, RuvoSession &session,
     if (shown)
         QObject::connect(&shell, &ShellWindow::frontPageShown, &shell, [&] { shown(shell); });
     shell.show();
-    return app.exec();
+    const int code = app.exec();
+    session.finish();
+    return code;
 }

@@ -46,6 +46,9 @@ public:
     // takes their outcome step by step. On Run the shell is built but not shown yet.
     StartupOutcome start();
 
+    // Closes the shell and the library; the application object must still exist.
+    void finish();
+
     ShellWindow *shell() const { return m_shell.get(); }
     LibraryDatabase *database() const { return m_database.get(); }
     QString dbVer() const { return m_dbVer; }

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QTextFrame>
 #include <QUrl>
 
 namespace {
@@ -117,6 +118,11 @@ void AboutPublisherPage::ensureContent()
         return;
     m_view->setHtml(m_documentText);
     m_documentText.clear();
+    // Lines of a comfortable length in the wide view.
+    QTextFrameFormat margins = m_view->document()->rootFrame()->frameFormat();
+    margins.setLeftMargin(70);
+    margins.setRightMargin(70);
+    m_view->document()->rootFrame()->setFrameFormat(margins);
     // Pictures named by the document are looked up beside it.
     m_view->document()->setMetaInformation(
         QTextDocument::DocumentUrl,
