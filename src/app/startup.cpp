@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QToolTip>
 #include <future>
 
 namespace {
@@ -121,6 +122,11 @@ void prepareApplication(QApplication &app)
     app.setApplicationName(QStringLiteral("ruvo"));
     app.setLayoutDirection(Qt::RightToLeft);
     app.setFont(theme::font(theme::Face::Interface, 13));
+    // Hints in the program's colours: ink on light paper.
+    QPalette hint = QToolTip::palette();
+    hint.setColor(QPalette::ToolTipBase, theme::colour::card);
+    hint.setColor(QPalette::ToolTipText, theme::colour::ink);
+    QToolTip::setPalette(hint);
 }
 
 int runRuvo(QApplication &app, RuvoSession &session,
