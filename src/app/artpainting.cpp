@@ -1,5 +1,7 @@
 #include "app/artpainting.h"
 
+#include "app/artwork.h"
+
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QTextOption>
@@ -27,8 +29,13 @@ static QImage grainTile()
     return tile;
 }
 
-void paperGround(QPainter &p, const QRect &area)
+QPixmap paperPage()
 {
+    // Drawn anew for each page: drawing it costs less than copying a kept one would, since
+    // fresh memory is what a full-page picture costs most.
+    QPixmap pm(pageSize);
+    QPainter p(&pm);
+    const QRect area = pm.rect();
     QRadialGradient light(area.center(), qMax(area.width(), area.height()) * 0.75);
     light.setColorAt(0.0, colour::card);
     light.setColorAt(0.55, colour::paper);
@@ -36,18 +43,20 @@ void paperGround(QPainter &p, const QRect &area)
     p.fillRect(area, light);
     static const QImage grain = grainTile();
     p.fillRect(area, QBrush(grain));
+    return pm;
 }
 
 void card(QPainter &p, const QRectF &area, qreal radius)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    for (int i = 3; i >= 1; --i) {
+    // A soft shadow of three fading rings, drawn as lines rather than three filled cards.
+    p.setBrush(Qt::NoBrush);
+    for (int i = 1; i <= 3; ++i) {
         QColor shadow = colour::ink;
-        shadow.setAlpha(8 * (4 - i));
-        p.setPen(Qt::NoPen);
-        p.setBrush(shadow);
-        p.drawRoundedRect(area.adjusted(-i, -i + 1, i, i + 1), radius + i, radius + i);
+        shadow.setAlpha(30 - 8 * i);
+        p.setPen(QPen(shadow, 1));
+        p.drawRoundedRect(area.adjusted(-i + 0.5, -i + 1.5, i - 0.5, i + 0.5), radius + i, radius + i);
     }
     p.setBrush(colour::card);
     QColor rule = colour::ink;
@@ -245,10 +254,11 @@ void updateTile(QPainter &p, const QRectF &box, ButtonPicture state)
 }
 
 
-void stamp(QPixmap &background, const QRect &place, const ButtonPictures &pictures)
+void stamp(QPixmap &background, const QList<std::pair<QRect, const ButtonPictures *>> &buttons)
 {
     QPainter p(&background);
-    p.drawPixmap(place.topLeft(), pictures.normal);
+    for (const auto &[place, pictures] : buttons)
+        p.drawPixmap(place.topLeft(), pictures->normal);
 }
 
 } // namespace art::paint

@@ -9,8 +9,8 @@
 // Drawing pieces that the pictures of artwork.h share.
 namespace art::paint {
 
-// Warm paper with a soft light in the middle and a hint of grain.
-void paperGround(QPainter &p, const QRect &area);
+// A new page of warm paper with a soft light in the middle and a hint of grain.
+QPixmap paperPage();
 // A framed card on paper: light fill, a fine ink rule and a faint shadow.
 void card(QPainter &p, const QRectF &area, qreal radius = 6);
 // The eight-pointed star of the program's mark, made of two squares and rings.
@@ -62,7 +62,7 @@ ButtonPictures cutButton(const QPixmap &ground, const QRect &place, Draw draw, S
     return pictures;
 }
 
-// Puts a button's normal picture into the background it was cut from.
-void stamp(QPixmap &background, const QRect &place, const ButtonPictures &pictures);
+// Puts buttons' normal pictures into the background they were cut from.
+void stamp(QPixmap &background, const QList<std::pair<QRect, const ButtonPictures *>> &buttons);
 
 } // namespace art::paint
