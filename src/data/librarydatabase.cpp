@@ -1,5 +1,6 @@
 #include "data/librarydatabase.h"
 
+#include "data/ftsquerysyntax.h"
 #include "data/ruvoerror.h"
 
 #include <QFileInfo>
@@ -159,6 +160,9 @@ bool LibraryDatabase::hasEnhancedQuerySyntax() const
 
 QString LibraryDatabase::matchExpression(const QString &enhanced) const
 {
-    // TODO(standard syntax): the rewrite lands with the query-syntax module.
-    return enhanced;
+    if (hasEnhancedQuerySyntax())
+        return enhanced;
+    static const QStringList columns = {QStringLiteral("bookid"), QStringLiteral("pageno"),
+                                        QStringLiteral("content")};
+    return toStandardQuerySyntax(enhanced, columns);
 }

@@ -17,12 +17,22 @@ const char kUsage[] =
     "  add HOME --meta META.json [--pdf FILE.pdf] [--cover FILE.jpg]\n"
     "                                            add a publication and index its pages\n"
     "  list HOME                                 list the publications\n"
-    "  search HOME QUERY                         run a full-text query\n";
+    "  search HOME QUERY                         run a full-text query\n"
+    "  tree HOME OUTLINE.txt                     write the subject tree file from an outline\n";
+
+// Qt's own start-up remarks (fonts, runtime folders) are not the publisher's business; what the
+// tool has to say it prints itself.
+void quietQtMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        QTextStream(stderr) << message << Qt::endl;
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    qInstallMessageHandler(quietQtMessages);
     // Qt's offscreen platform: PDF text and pictures need the GUI module, never a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -38,6 +48,7 @@ int main(int argc, char **argv)
         {QStringLiteral("add"), publisher::addPublication},
         {QStringLiteral("list"), publisher::listLibrary},
         {QStringLiteral("search"), publisher::searchLibrary},
+        {QStringLiteral("tree"), publisher::writeTree},
     };
     const QString name = args.takeFirst();
     const auto command = commands.find(name);

@@ -1,6 +1,7 @@
 #include "publisher/commands.h"
 
 #include "data/openlibrary.h"
+#include "search/core/querytext.h"
 
 namespace publisher {
 
@@ -14,7 +15,7 @@ void searchLibrary(const QStringList &args)
         " snippet(tblpagestext, '[', ']', '…', 2, 12)"
         " from tblpagestext p join tblbooks b on b.bookid = CAST(p.bookid as INT)"
         " where p.content MATCH ? order by 1, 2"));
-    query.bindText(1, db->matchExpression(expression));
+    query.bindText(1, db->matchExpression(foldTypedDigits(expression)));
     int count = 0;
     while (query.next()) {
         ++count;

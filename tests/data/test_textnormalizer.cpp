@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include "support/fixtures.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -148,7 +150,7 @@ TEST(FoldAnsi, ReducesToTheCodePage)
 TEST(FoldAnsi, TableMatchesTheTranscribedBestFitFile)
 {
     const QString path = qEnvironmentVariable(
-        "RUVO_CP1256_TABLE", QStringLiteral("/work/shared/data/cp1256-bestfit.txt"));
+        "RUVO_CP1256_TABLE", fixtures::sourcePath(QStringLiteral("../shared/data/cp1256-bestfit.txt")));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         GTEST_SKIP() << "no best-fit table at " << path.toStdString();

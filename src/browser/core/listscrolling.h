@@ -1,0 +1,30 @@
+#pragma once
+
+// Scrolling of the publication lists inside their clipping box. A list never scrolls itself: it
+// is as tall as all its entries (23 pixels each) and as wide as its widest entry, and moves
+// inside the box; the image scrollbars' thumbs follow its place. All arithmetic is in whole
+// pixels with division truncating toward zero.
+namespace listscrolling {
+
+constexpr int kEntryHeight = 23;
+
+// Thumb travel of the browser's image scrollbars.
+constexpr int kVerticalThumbFirst = 68;
+constexpr int kVerticalThumbLast = 545;
+constexpr int kHorizontalThumbFirst = 28;
+constexpr int kHorizontalThumbLast = 271;
+
+// The list's top after the selection moved down (Down arrow, Page Down, find next): the
+// selected entry's bottom edge is brought up to the box's bottom edge when it is below it.
+int topAfterMovingDown(int selectedIndex, int listTop, int boxHeight);
+
+// The list's top after the selection moved up (Up arrow, Page Up): an entry above the box's top
+// edge is brought to that edge.
+int topAfterMovingUp(int selectedIndex, int listTop);
+
+// Thumb positions for the list's place in the box; a list exactly as tall (wide) as the box puts
+// the vertical thumb at its top (the horizontal one at its right end).
+int verticalThumb(int listTop, int listHeight, int boxHeight);
+int horizontalThumb(int listLeft, int listWidth, int boxWidth);
+
+} // namespace listscrolling

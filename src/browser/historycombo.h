@@ -1,0 +1,50 @@
+#pragma once
+
+#include "browser/core/historyfile.h"
+#include "browser/core/inlinecompletion.h"
+
+#include <QObject>
+
+class QAbstractButton;
+class QLineEdit;
+class QListWidget;
+
+// Drives a text box with a history of typed texts: the find box of the library browser and the
+// search box of the search panel. The three controls belong to the page, which places them (the
+// drop-down list overlaps other controls); this object only wires their behaviour:
+// - entering the box, and the drop button, load the history into the list;
+// - the drop button shows (at most five rows) or hides the list and focuses it when shown;
+// - Enter or a click in the list copies the chosen entry into the box and hides the list;
+// - typing completes the text inline from the list, except after Backspace;
+// - Enter in the box stores its text as the newest history entry, then reports it.
+class HistoryCombo : public QObject
+{
+    Q_OBJECT
+
+public:
+    HistoryCombo(QLineEdit *box, QAbstractButton *dropButton, QListWidget *list,
+                 const QString &historyPath, QObject *parent = nullptr);
+
+    // Replaces the list's entries with the history file's, when the file exists.
+    void reloadList();
+
+Q_SIGNALS:
+    // Enter in the box, after its text was stored in the history.
+    void submitted(const QString &text);
+    // The history file could not be written; the old file is unchanged.
+    void historyNotSaved(const QString &message);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void toggleList();
+    void chooseListEntry();
+    void complete(const QString &text);
+    void submit();
+
+    QLineEdit *m_box;
+    QListWidget *m_list;
+    HistoryFile m_history;
+    InlineCompletion m_completion;
+};

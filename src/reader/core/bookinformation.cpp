@@ -1,0 +1,104 @@
+#include "reader/core/bookinformation.h"
+
+#include "data/booktitle.h"
+#include "data/librarydatabase.h"
+
+namespace {
+
+QString nullableText(const Statement &row, int column)
+{
+    return row.isNull(column) ? QString() : row.text(column);
+}
+
+} // namespace
+
+QString BookInformation::displayTitle() const
+{
+    return ::displayTitle(title, volume, subtitle);
+}
+
+QString BookInformation::dialogTitle() const
+{
+    return dialogTitleForKind(kind);
+}
+
+QString bookInformationSql()
+{
+    return QStringLiteral(
+        "select CAST(idx as INT) idx,title,subtitle,CAST(vol as INT) vol,CAST(kind as INT) kind,\n"
+        "size,CAST(pages as INT) pages,period,CAST(pyear as INT) pyear,\n"
+        "CAST(tiraj as INT) tiraj,art,publisher,pubplace,author from books where idx=:P");
+}
+
+std::optional<BookInformation> readBookInformation(const LibraryDatabase &db, qint64 key)
+{
+    Statement query = db.prepare(bookInformationSql());
+    query.bind(":P", key);
+    if (!query.next())
+        return std::nullopt;
+
+    enum Column { Idx, Title, Subtitle, Vol, Kind, Size, Pages, Period, Pyear, Tiraj, Art,
+                  Publisher, Pubplace, Author };
+    BookInformation info;
+    info.key = query.integer(Idx);
+    info.title = nullableText(query, Title);
+    info.subtitle = nullableText(query, Subtitle);
+    info.volume = query.integer(Vol); // null reads as 0
+    if (!query.isNull(Kind))
+        info.kind = query.integer(Kind);
+    info.size = nullableText(query, Size);
+    info.pages = nullableText(query, Pages);
+    info.period = nullableText(query, Period);
+    info.pyear = nullableText(query, Pyear);
+    info.tiraj = nullableText(query, Tiraj);
+    info.publisher = nullableText(query, Publisher);
+    info.pubplace = nullableText(query, Pubplace);
+    info.author = nullableText(query, Author);
+    if (!query.isNull(Art))
+        info.cover = query.blob(Art);
+    return info;
+}
+
+QString dialogTitleForKind(std::optional<qint64> kind)
+{
+    switch (kind.value_or(0)) {
+    case 1:
+        return QStringLiteral("معرفي کتاب");
+    case 2:
+        return QStringLiteral("معرفي کتابچه");
+    case 3:
+        return QStringLiteral("معرفي نشريه");
+    case 4:
+        return QStringLiteral("معرفي بروشور");
+    default:
+        return QString();
+    }
+}
+
+QImage decodeCover(const std::optional<QByteArray> &cover)
+{
+    if (!cover || cover->isEmpty())
+        return QImage();
+    return QImage::fromData(*cover, "JPEG");
+}
+
+QVector<InformationLine> informationLines(const BookInformation &info)
+{
+    // Right is the reading start of Persian text, whatever the layout direction.
+    const Qt::Alignment start = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
+    const Qt::Alignment centre = Qt::AlignCenter;
+    QVector<InformationLine> lines = {
+        {QStringLiteral("عنوان :"), info.displayTitle(), QRect(15, 69, 360, 45),
+         Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop, true},
+        {QStringLiteral("مؤلف :"), info.author, QRect(151, 120, 220, 24), start},
+        {QStringLiteral("قطع :"), info.size, QRect(295, 154, 74, 24), centre},
+        {QStringLiteral("تعداد صفحه :"), info.pages, QRect(151, 156, 60, 24), centre},
+        {QStringLiteral("نوبت چاپ :"), info.period, QRect(295, 184, 50, 24), centre},
+        {QStringLiteral("سال انتشار :"), info.pyear, QRect(151, 184, 60, 24), centre},
+        {QStringLiteral("تيراژ :"), info.tiraj, QRect(295, 214, 70, 24), centre},
+        {QStringLiteral("محل نشر :"), info.pubplace, QRect(151, 211, 60, 24), centre},
+        {QStringLiteral("ناشر :"), info.publisher, QRect(151, 245, 220, 24), start},
+    };
+    lines[7].leftToRight = true;
+    return lines;
+}

@@ -1,0 +1,81 @@
+#include "reader/core/scrollbarinstances.h"
+
+QSize ScrollbarInstance::thumbSize() const
+{
+    return orientation == Qt::Vertical ? scrollbars::verticalThumb : scrollbars::horizontalThumb;
+}
+
+QRect ScrollbarInstance::thumbRect(int place) const
+{
+    return orientation == Qt::Vertical ? QRect(QPoint(crossPlace, place), thumbSize())
+                                       : QRect(QPoint(place, crossPlace), thumbSize());
+}
+
+namespace scrollbars {
+
+ScrollbarInstance browserVertical()
+{
+    ScrollbarInstance s;
+    s.orientation = Qt::Vertical;
+    s.crossPlace = 312;
+    s.limits = {68, 545};
+    s.coupling = ScrollbarInstance::Coupling::AtOnce;
+    s.upArrow = QRect(309, 55, 12, 12);
+    s.downArrow = QRect(310, 574, 12, 12);
+    s.repeatMs = 100;
+    s.timerName = "tmrSCR";
+    s.wheel = true;
+    return s;
+}
+
+ScrollbarInstance browserHorizontal()
+{
+    ScrollbarInstance s;
+    s.orientation = Qt::Horizontal;
+    s.crossPlace = 586;
+    s.limits = {28, 271};
+    s.coupling = ScrollbarInstance::Coupling::AtOnce;
+    return s;
+}
+
+ScrollbarInstance readerPage()
+{
+    ScrollbarInstance s;
+    s.orientation = Qt::Vertical;
+    s.crossPlace = 634;
+    s.limits = {68, 595};
+    s.coupling = ScrollbarInstance::Coupling::OnRelease;
+    s.upArrow = QRect(632, 56, 11, 11);
+    s.downArrow = QRect(631, 623, 11, 11);
+    s.repeatMs = 100;
+    s.timerName = "tmrpdf";
+    s.trackClick = true;
+    return s;
+}
+
+ScrollbarInstance fullView(int trackLeft, int trackHeight)
+{
+    ScrollbarInstance s;
+    s.orientation = Qt::Vertical;
+    s.crossPlace = trackLeft + 2;
+    s.limits = {12, trackHeight - verticalThumb.height() - 12};
+    s.coupling = ScrollbarInstance::Coupling::OnRelease;
+    s.upArrow = QRect(trackLeft, 1, 10, 10);
+    s.downArrow = QRect(trackLeft, trackHeight - 11, 10, 10);
+    s.repeatMs = 10;
+    s.timerName = "tmrpdf";
+    s.trackClick = true;
+    return s;
+}
+
+ScrollbarInstance aboutPage()
+{
+    ScrollbarInstance s;
+    s.orientation = Qt::Vertical;
+    s.crossPlace = 987;
+    s.limits = {40, 607};
+    s.coupling = ScrollbarInstance::Coupling::AtOnce;
+    return s;
+}
+
+} // namespace scrollbars

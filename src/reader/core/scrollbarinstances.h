@@ -1,0 +1,54 @@
+#pragma once
+
+#include "reader/core/thumbtrack.h"
+
+#include <QRect>
+#include <QSize>
+#include <Qt>
+#include <optional>
+
+// Where each picture scrollbar of the program sits and how it behaves. Places are in the
+// coordinates of the page (or window) that holds the thumb.
+struct ScrollbarInstance
+{
+    enum class Coupling {
+        AtOnce,    // the content follows every move of the thumb
+        OnRelease, // the content (the shown page) changes when the thumb is let go
+    };
+
+    Qt::Orientation orientation = Qt::Vertical;
+    int crossPlace = 0; // left of a vertical thumb, top of the horizontal one
+    thumbtrack::Limits limits;
+    Coupling coupling = Coupling::AtOnce;
+    std::optional<QRect> upArrow;   // the up area, also the place of a left area
+    std::optional<QRect> downArrow;
+    int repeatMs = 0;               // arrow repeat timer; 0 without arrows
+    const char *timerName = "";
+    bool trackClick = false;
+    bool wheel = false;
+
+    QSize thumbSize() const;
+    QRect thumbRect(int place) const;
+};
+
+namespace scrollbars {
+
+constexpr QSize verticalThumb{7, 28};
+constexpr QSize horizontalThumb{28, 7};
+
+// Reader page: the browser box (293 by 527) and its two thumbs.
+ScrollbarInstance browserVertical();
+ScrollbarInstance browserHorizontal();
+
+// Reader page: the page view's thumb. Its track clicks measure distances against 527.
+ScrollbarInstance readerPage();
+constexpr int readerPageTrackLength = 527;
+
+// Full-screen view: the thumb on the track along the window's right edge, `trackLeft` and
+// `trackHeight` being the track picture's left and height in the window.
+ScrollbarInstance fullView(int trackLeft, int trackHeight);
+
+// About page: the thumb beside the about document.
+ScrollbarInstance aboutPage();
+
+} // namespace scrollbars

@@ -1,0 +1,169 @@
+#pragma once
+
+#include "reader/core/pagelayout.h"
+#include "reader/core/pagerenderer.h"
+
+#include <QAbstractScrollArea>
+#include <QColor>
+#include <QHash>
+#include <QVector>
+#include <memory>
+
+class PdfDocument;
+class QPrinter;
+
+// The page view of the reader and the full-screen view: the pages of one document stacked
+// top to bottom, rendered off the window's thread.
+//
+// Page numbers are 1-based. Positions given to and received from callers are PDF coordinates
+// (points, y growing upward from the bottom of the media box; see reader/core/pagespace.h);
+// window positions are pixels of the viewport. The view shares the document with its owner,
+// which keeps the bytes the document reads.
+//
+// Two mouse modes: hand mode (enableMouseEvents) reports presses, moves and releases as
+// MouseDown2, MouseMove2 and MouseUp and leaves the scrolling to its host (see
+// followPointerWhileDragging in reader/pdfviewcontrols.h); select mode (enableSelect) lets the
+// reader draw a rectangle on one page.
+class PdfView : public QAbstractScrollArea
+{
+    Q_OBJECT
+
+public:
+    // The two special zoom settings; any other zoom is a percentage.
+    static constexpr double zoomPage = -1;
+    static constexpr double zoomWidth = -2;
+
+    explicit PdfView(QWidget *parent = nullptr);
+    ~PdfView() override;
+
+    void loadDocument(std::shared_ptr<PdfDocument> document);
+    void closeFile();
+    std::shared_ptr<PdfDocument> document() const { return m_document; }
+
+    int numPages() const;
+    int currentPage() const { return m_currentPage; }
+    void setCurrentPage(int page); // clamped to the document's pages
+    void gotoFirstPage();
+    void gotoPreviousPage();
+    void gotoNextPage();
+    void gotoLastPage();
+
+    // zoomWidth, zoomPage or a percentage (100 shows a page at its printed size).
+    double zoom() const { return m_zoom; }
+    void setZoom(double zoom);
+    // A percentage, keeping the point at the view's centre where it is.
+    void zoomCentered(double percent);
+    static constexpr double MinPercent = 25;
+    static constexpr double MaxPercent = 800;
+
+    bool continuousMode() const { return m_continuous; }
+    void setContinuousMode(bool on);
+
+    // While off the view is not repainted; switching it on repaints once.
+    bool enableRedraw() const { return m_redraw; }
+    void setEnableRedraw(bool on);
+
+    bool enableSelect() const { return m_selectEnabled; }
+    void setEnableSelect(bool on);
+    bool enableMouseEvents() const { return m_mouseEvents; }
+    void setEnableMouseEvents(bool on);
+
+    QColor matteColor() const { return m_matte; }
+    void setMatteColor(const QColor &colour);
+
+    // Scrolls the content: a positive dx shows what lies further right.
+    void scrollBy(int dx, int dy);
+
+    QPoint convertPDFToWindowCoords2(int page, double x, double y) const;
+    // The page under a window position (the nearest page when between pages) and the PDF
+    // coordinates of that position on it; page 0 without a document.
+    int convertWindowToPDFCoords(const QPointF &window, double *x, double *y) const;
+
+    bool isCurrentSelection() const;
+    bool getCurrentSelection2(int *page, double *x0, double *y0, double *x1, double *y1) const;
+    void clearSelection();
+    QString extractTextFromPage(int page, double x0, double y0, double x1, double y1) const;
+
+    void getPageBounds(int page, double *xMin, double *yMin, double *xMax, double *yMax) const;
+    double getPageBoxYMax(int page) const;
+
+    // Rectangles painted over a page (search hits): colour is laid over the page as a
+    // highlighter would. The selection colour, selectable flag and label are kept for callers
+    // that want them back; the view draws only the colour.
+    void addRegion(int page, double x0, double y0, double x1, double y1, const QColor &colour,
+                   const QColor &selectColour = QColor(), bool selectable = false, const QString &label = QString());
+    void deleteAllRegions();
+    int regionCount() const;
+
+    bool okToPrint() const;
+    // Shows the print dialog, then prints the chosen pages. Does nothing when the document
+    // forbids printing. Returns whether pages were printed.
+    bool print();
+    // Prints pages first..last (0 for all) without a dialog.
+    bool printTo(QPrinter &printer, int first = 0, int last = 0);
+
+    // Whether the page's picture for the present zoom is ready (for tests and measurements).
+    bool isPageRendered(int page) const;
+    PageRenderer &renderer() { return m_renderer; }
+    const PageLayout &layout() const { return m_layout; }
+
+Q_SIGNALS:
+    void pageChange(int page);
+    // Button codes: 1 primary, 2 middle, 3 secondary; 0 when no button is held.
+    void MouseDown2(int button, Qt::KeyboardModifiers modifiers, int page, double x, double y);
+    void MouseMove2(int button, Qt::KeyboardModifiers modifiers, int page, double x, double y);
+    void MouseUp(int button, Qt::KeyboardModifiers modifiers, int page, double x, double y);
+    void printStatus(int nextPage, int firstPage, int lastPage);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    struct Region
+    {
+        QRectF rect; // page coordinates
+        QColor colour;
+        QColor selectColour;
+        bool selectable;
+        QString label;
+    };
+    enum class Anchor { Top, Centre };
+
+    double scaleForZoom() const;
+    void relayout(Anchor anchor);
+    void setScroll(const QPoint &position);
+    QPoint scrollPosition() const;
+    QRect visibleContent() const;
+    void showPage(int page);
+    void followScroll();
+    void updateCursor();
+    void onRendered(const RenderKey &key);
+    void requestPictures();
+    void paintPage(QPainter &painter, int page, const QRect &rect, const QRect &exposed, double dpr);
+    QPointF clampedToPage(int page, const QPointF &pagePoint) const;
+
+    std::shared_ptr<PdfDocument> m_document;
+    QVector<double> m_mediaBoxTops;
+    PageLayout m_layout;
+    PageRenderer m_renderer;
+    double m_zoom = zoomWidth;
+    int m_currentPage = 0;
+    bool m_continuous = true;
+    bool m_redraw = true;
+    bool m_selectEnabled = false;
+    bool m_mouseEvents = true;
+    bool m_settingScroll = false;
+    bool m_requestQueued = false;
+    QColor m_matte = Qt::white;
+    QHash<int, QVector<Region>> m_regions;
+
+    int m_selectionPage = 0;
+    QPointF m_selectionFrom, m_selectionTo; // page coordinates
+    bool m_selecting = false;
+    int m_heldButton = 0;
+};

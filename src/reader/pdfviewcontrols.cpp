@@ -1,0 +1,45 @@
+#include "reader/pdfviewcontrols.h"
+
+#include "reader/core/zoomentries.h"
+#include "reader/pdfview.h"
+
+#include <memory>
+
+void followPointerWhileDragging(PdfView *view)
+{
+    auto held = std::make_shared<QPoint>();
+    QObject::connect(view, &PdfView::MouseDown2, view,
+                     [view, held](int button, Qt::KeyboardModifiers, int page, double x, double y) {
+                         if (button == 1)
+                             *held = view->convertPDFToWindowCoords2(page, x, y);
+                     });
+    QObject::connect(view, &PdfView::MouseMove2, view,
+                     [view, held](int button, Qt::KeyboardModifiers, int page, double x, double y) {
+                         if (button != 1)
+                             return;
+                         const QPoint now = view->convertPDFToWindowCoords2(page, x, y);
+                         view->scrollBy(held->x() - now.x(), held->y() - now.y());
+                         *held = now;
+                     });
+}
+
+void applyZoomEntry(PdfView *view, int index)
+{
+    const zoomentries::Choice choice = zoomentries::choiceAt(index);
+    switch (choice.kind) {
+    case zoomentries::Choice::FitWidth: view->setZoom(PdfView::zoomWidth); break;
+    case zoomentries::Choice::FitPage: view->setZoom(PdfView::zoomPage); break;
+    case zoomentries::Choice::Percent: view->zoomCentered(choice.percent); break;
+    }
+}
+
+int zoomEntryOf(const PdfView &view)
+{
+    const double zoom = view.zoom();
+    if (zoom == PdfView::zoomWidth)
+        return zoomentries::entryFor({zoomentries::Choice::FitWidth, 0});
+    if (zoom == PdfView::zoomPage)
+        return zoomentries::entryFor({zoomentries::Choice::FitPage, 0});
+    const int percent = int(zoom);
+    return percent == zoom ? zoomentries::entryFor({zoomentries::Choice::Percent, percent}) : -1;
+}

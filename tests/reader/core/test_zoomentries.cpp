@@ -1,0 +1,34 @@
+#include "reader/core/zoomentries.h"
+
+#include <gtest/gtest.h>
+
+using zoomentries::Choice;
+
+TEST(ZoomEntries, EachEntryMeansItsZoomAndBack)
+{
+    struct Case
+    {
+        int index;
+        Choice::Kind kind;
+        int percent;
+    };
+    const Case cases[] = {
+        {0, Choice::FitWidth, 0},  {1, Choice::FitPage, 0},   {2, Choice::Percent, 50},
+        {3, Choice::Percent, 75},  {4, Choice::Percent, 100}, {5, Choice::Percent, 125},
+        {6, Choice::Percent, 150}, {7, Choice::Percent, 175}, {8, Choice::Percent, 200},
+        {9, Choice::Percent, 300}, {10, Choice::Percent, 400},
+    };
+    ASSERT_EQ(zoomentries::texts().size(), 11);
+    EXPECT_EQ(zoomentries::texts().at(0), QStringLiteral("عرض"));
+    EXPECT_EQ(zoomentries::texts().at(1), QStringLiteral("صفحه"));
+    EXPECT_EQ(zoomentries::texts().at(3), QStringLiteral("%75"));
+    for (const Case &c : cases) {
+        const Choice choice = zoomentries::choiceAt(c.index);
+        EXPECT_EQ(choice.kind, c.kind) << c.index;
+        EXPECT_EQ(choice.percent, c.percent) << c.index;
+        EXPECT_EQ(zoomentries::entryFor(choice), c.index);
+    }
+    EXPECT_EQ(zoomentries::entryFor({Choice::Percent, 110}), -1);
+    EXPECT_EQ(zoomentries::choiceAt(11).kind, Choice::FitWidth);
+    EXPECT_EQ(zoomentries::choiceAt(-1).kind, Choice::FitWidth);
+}

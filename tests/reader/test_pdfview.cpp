@@ -1,0 +1,285 @@
+#include "reader/pdfview.h"
+#include "reader/pdfviewcontrols.h"
+#include "support/fakepdfdocument.h"
+#include "support/fixtures.h"
+#include "support/restrictedpdf.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtCore/qtestsupport_core.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QSizeF A5(419.5, 595.3);
+
+std::shared_ptr<FakePdfDocument> fakeBook(int pages = 5)
+{
+    return std::make_shared<FakePdfDocument>(QVector<QSizeF>(pages, A5));
+}
+
+struct ViewFixture
+{
+    explicit ViewFixture(std::shared_ptr<PdfDocument> document, QSize size = QSize(600, 500))
+    {
+        view.resize(size);
+        view.show();
+        QObject::connect(&view, &PdfView::pageChange, &view, [this](int page) { pages.append(page); });
+        view.loadDocument(std::move(document));
+    }
+    QPoint scroll() const { return {view.horizontalScrollBar()->value(), view.verticalScrollBar()->value()}; }
+    QImage grab() { return view.viewport()->grab().toImage(); }
+    bool waitRendered(int page)
+    {
+        grab(); // painting is what asks for pictures
+        return QTest::qWaitFor([&] { return view.isPageRendered(page); });
+    }
+    void mouse(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        QMouseEvent event(type, at, view.viewport()->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &event);
+    }
+    void drag(QPointF from, QPointF to)
+    {
+        mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    }
+
+    PdfView view;
+    QVector<int> pages;
+};
+
+QString plain(const QString &glyphs)
+{
+    QString out = glyphs.normalized(QString::NormalizationForm_KC);
+    out.remove(QChar(0x202A)).remove(QChar(0x202B)).remove(QChar(0x202C));
+    return out;
+}
+
+} // namespace
+
+TEST(PdfView, NavigatesPagesAndAnnouncesEachChange)
+{
+    ViewFixture f(fakeBook());
+    EXPECT_EQ(f.view.numPages(), 5);
+    f.view.gotoNextPage();
+    f.view.setCurrentPage(99);
+    f.view.gotoNextPage(); // already on the last page
+    f.view.gotoPreviousPage();
+    f.view.setCurrentPage(-3);
+    f.view.gotoLastPage();
+    f.view.setCurrentPage(3);
+    EXPECT_EQ(f.pages, (QVector<int>{1, 2, 5, 4, 1, 5, 3}));
+    EXPECT_EQ(f.view.currentPage(), 3);
+    EXPECT_EQ(f.scroll().y(), f.view.layout().scrollTopFor(3));
+
+    // Scrolling by hand makes the page that fills the view the current one.
+    f.view.verticalScrollBar()->setValue(f.view.layout().pageRect(4).top() - 50);
+    EXPECT_EQ(f.view.currentPage(), 4);
+    EXPECT_EQ(f.pages.last(), 4);
+
+    f.view.closeFile();
+    EXPECT_EQ(f.view.numPages(), 0);
+    EXPECT_EQ(f.view.currentPage(), 0);
+    EXPECT_FALSE(f.view.okToPrint());
+}
+
+TEST(PdfView, ZoomEntriesFitTheViewOrScaleAboutItsCentre)
+{
+    ViewFixture f(fakeBook());
+    const int gap = f.view.layout().gap();
+    EXPECT_EQ(f.view.zoom(), PdfView::zoomWidth); // a new view fits the width
+    EXPECT_EQ(f.view.layout().pageRect(1).width(), f.view.viewport()->width() - 2 * gap);
+
+    for (int entry = 0; entry < 11; ++entry) {
+        applyZoomEntry(&f.view, entry);
+        EXPECT_EQ(zoomEntryOf(f.view), entry);
+    }
+    applyZoomEntry(&f.view, 1);
+    EXPECT_EQ(f.view.zoom(), PdfView::zoomPage);
+    EXPECT_LE(f.view.layout().pageRect(1).height(), f.view.viewport()->height() - 2 * gap + 1);
+    applyZoomEntry(&f.view, 3);
+    EXPECT_EQ(f.view.zoom(), 75);
+    EXPECT_NEAR(f.view.layout().scale(), 0.75 * f.view.logicalDpiX() / 72.0, 1e-9);
+
+    // The point at the centre stays at the centre.
+    f.view.setCurrentPage(2);
+    f.view.scrollBy(0, 100);
+    const QPointF centre(f.view.viewport()->width() / 2.0, f.view.viewport()->height() / 2.0);
+    double x = 0, y = 0;
+    const int page = f.view.convertWindowToPDFCoords(centre, &x, &y);
+    f.view.zoomCentered(200);
+    EXPECT_EQ(f.view.zoom(), 200);
+    const QPoint after = f.view.convertPDFToWindowCoords2(page, x, y);
+    EXPECT_LE((QPointF(after) - centre).manhattanLength(), 2.0);
+}
+
+TEST(PdfView, HandModeReportsPagePointsAndThePageFollowsThePointer)
+{
+    ViewFixture f(fakeBook());
+    followPointerWhileDragging(&f.view);
+    f.view.zoomCentered(150);
+    f.view.setCurrentPage(2);
+    f.view.scrollBy(40, 100);
+    QVector<QPoint> pressed;
+    QObject::connect(&f.view, &PdfView::MouseDown2, &f.view,
+                     [&](int button, Qt::KeyboardModifiers, int page, double x, double y) {
+                         EXPECT_EQ(button, 1);
+                         pressed.append(f.view.convertPDFToWindowCoords2(page, x, y));
+                     });
+    int releases = 0;
+    QObject::connect(&f.view, &PdfView::MouseUp, &f.view, [&](int button, auto...) { releases += button == 1; });
+
+    const QPoint before = f.scroll();
+    f.drag(QPointF(300, 250), QPointF(250, 190));
+    EXPECT_EQ(pressed, QVector<QPoint>{QPoint(300, 250)});
+    EXPECT_EQ(releases, 1);
+    EXPECT_EQ(f.scroll() - before, QPoint(50, 60));
+    EXPECT_FALSE(f.view.isCurrentSelection());
+}
+
+TEST(PdfView, SelectModeTakesTheTextInsideTheRectangle)
+{
+    const QByteArray bytes = fixtures::makePdf({QStringLiteral("نخست\n\n\n\n\nپایان")});
+    std::shared_ptr<PdfDocument> document = PdfDocument::fromData(bytes);
+    ASSERT_TRUE(document);
+    ViewFixture f(document);
+    f.view.setEnableMouseEvents(false);
+    f.view.setEnableSelect(true);
+    int events = 0;
+    QObject::connect(&f.view, &PdfView::MouseDown2, &f.view, [&] { ++events; });
+
+    // The upper part of the page holds the first line only; points are PDF coordinates.
+    const double top = f.view.getPageBoxYMax(1);
+    f.drag(f.view.convertPDFToWindowCoords2(1, 5, top - 5), f.view.convertPDFToWindowCoords2(1, 415, top - 60));
+    int page = 0;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    ASSERT_TRUE(f.view.isCurrentSelection());
+    ASSERT_TRUE(f.view.getCurrentSelection2(&page, &x0, &y0, &x1, &y1));
+    EXPECT_EQ(page, 1);
+    EXPECT_NEAR(x0, 5, 1);
+    EXPECT_NEAR(y1, top - 5, 1);
+    EXPECT_NEAR(y0, top - 60, 1);
+    const QString upper = plain(f.view.extractTextFromPage(page, x0, y0, x1, y1));
+    EXPECT_TRUE(upper.contains(QStringLiteral("نخست"))) << upper.toStdString();
+    EXPECT_FALSE(upper.contains(QStringLiteral("پایان"))) << upper.toStdString();
+
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    f.view.getPageBounds(1, &xMin, &yMin, &xMax, &yMax);
+    EXPECT_TRUE(plain(f.view.extractTextFromPage(1, xMin, yMin, xMax, yMax)).contains(QStringLiteral("پایان")));
+
+    // A click without a drag clears the selection; select mode sends no mouse events.
+    const QPoint inside = f.view.convertPDFToWindowCoords2(1, 100, top - 100);
+    f.drag(inside, inside);
+    EXPECT_FALSE(f.view.isCurrentSelection());
+    EXPECT_EQ(events, 0);
+}
+
+TEST(PdfView, PagesAppearWhenTheirPicturesArriveAndRegionsLieOverThem)
+{
+    auto document = fakeBook();
+    document->shared().gated = true;
+    ViewFixture f(document);
+    const QRect page = f.view.layout().pageRect(1).translated(-f.scroll());
+    const QPoint inside = page.topLeft() + QPoint(100, 100);
+
+    // Until its picture comes the page is white with a frame around it, and the window is free.
+    QImage shot = f.grab();
+    EXPECT_FALSE(f.view.isPageRendered(1));
+    EXPECT_EQ(shot.pixelColor(inside), QColor(Qt::white));
+    EXPECT_LT(qGray(shot.pixel(page.left() - 1, page.top() + 50)), 255);
+
+    document->shared().gate.release(100);
+    ASSERT_TRUE(f.waitRendered(1));
+    shot = f.grab();
+    EXPECT_EQ(shot.pixelColor(inside), FakePdfDocument::pageColour());
+
+    // A region in PDF coordinates covering page points (50..150, 50..150).
+    const double top = f.view.getPageBoxYMax(1);
+    f.view.addRegion(1, 50, top - 50, 150, top - 150, QColor(0, 255, 255), QColor(0, 0x19, 0xFA), false, QString());
+    EXPECT_EQ(f.view.regionCount(), 1);
+    const QPoint centre = f.view.convertPDFToWindowCoords2(1, 100, top - 100);
+    const QPoint outside = f.view.convertPDFToWindowCoords2(1, 200, top - 100);
+    shot = f.grab();
+    const QColor grey = FakePdfDocument::pageColour();
+    EXPECT_EQ(shot.pixelColor(centre), QColor(0, grey.green(), grey.blue())); // the page shows through
+    EXPECT_EQ(shot.pixelColor(outside), grey);
+
+    f.view.deleteAllRegions();
+    EXPECT_EQ(f.view.regionCount(), 0);
+    EXPECT_EQ(f.grab().pixelColor(centre), grey);
+}
+
+TEST(PdfView, NothingIsRepaintedWhileRedrawIsOff)
+{
+    ViewFixture f(fakeBook());
+    ASSERT_TRUE(f.waitRendered(1));
+    struct PaintCounter : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    f.view.viewport()->installEventFilter(&counter);
+
+    QCoreApplication::processEvents();
+    counter.paints = 0;
+    f.view.setEnableRedraw(false);
+    f.view.gotoNextPage();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0);
+    f.view.addRegion(2, 10, 10, 100, 100, Qt::yellow);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0);
+    f.view.zoomCentered(125);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0);
+
+    f.view.setEnableRedraw(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }));
+    EXPECT_EQ(f.view.currentPage(), 2);
+}
+
+TEST(PdfView, PrintingIsSkippedWhenTheDocumentForbidsIt)
+{
+    ViewFixture f(PdfDocument::fromData(restrictedpdf::make(false)));
+    ASSERT_EQ(f.view.numPages(), 1);
+    QVector<QVector<int>> statuses;
+    QObject::connect(&f.view, &PdfView::printStatus, &f.view,
+                     [&](int next, int first, int last) { statuses.append({next, first, last}); });
+    // A print dialog would run an event loop; this closes it and tells.
+    auto dialogShown = std::make_shared<bool>(false);
+    QTimer::singleShot(0, &f.view, [dialogShown] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            *dialogShown = true;
+            modal->close();
+        }
+    });
+
+    EXPECT_FALSE(f.view.okToPrint());
+    EXPECT_FALSE(f.view.print());
+    EXPECT_FALSE(*dialogShown);
+    QPrinter printer;
+    EXPECT_FALSE(f.view.printTo(printer));
+    EXPECT_TRUE(statuses.isEmpty());
+
+    // Allowed, it prints and reports each page, then one past the last.
+    auto book = fakeBook(3);
+    f.view.loadDocument(book);
+    QTemporaryDir dir;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("out.pdf")));
+    printer.setResolution(72);
+    EXPECT_TRUE(f.view.okToPrint());
+    EXPECT_TRUE(f.view.printTo(printer, 2, 0));
+    EXPECT_EQ(statuses, (QVector<QVector<int>>{{2, 2, 3}, {3, 2, 3}, {4, 2, 3}}));
+}

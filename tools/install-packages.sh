@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what Ruvo needs to build, run and test on Debian 12. Safe to run again.
+set -euo pipefail
+packages=(
+  g++ cmake make pkg-config python3
+  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
+  libpoppler-qt6-dev poppler-utils
+  libsqlcipher-dev sqlcipher sqlite3
+  libzip-dev libcpp-httplib-dev
+  fonts-noto-core fonts-farsiweb
+  googletest
+  xvfb xauth imagemagick xdotool x11-utils
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
