@@ -39,6 +39,8 @@ python3 "$sample_dir/tools/prepare.py" "$sample_dir" "$work"
 
 mkdir -p "$out_home"
 "$publisher" create "$out_home"
+# The publisher's about document, shown by the about page.
+cp "$sample_dir/about/data3.html" "$out_home/data/data3.cab"
 while IFS=$'\t' read -r meta pdf cover; do
     args=(add "$out_home" --meta "$meta" --cover "$cover")
     if [ "$pdf" != - ]; then args+=(--pdf "$pdf"); fi

@@ -29,13 +29,8 @@ static QImage grainTile()
     return tile;
 }
 
-QPixmap paperPage()
+void paperGround(QPainter &p, const QRect &area)
 {
-    // Drawn anew for each page: drawing it costs less than copying a kept one would, since
-    // fresh memory is what a full-page picture costs most.
-    QPixmap pm(pageSize);
-    QPainter p(&pm);
-    const QRect area = pm.rect();
     QRadialGradient light(area.center(), qMax(area.width(), area.height()) * 0.75);
     light.setColorAt(0.0, colour::card);
     light.setColorAt(0.55, colour::paper);
@@ -43,6 +38,15 @@ QPixmap paperPage()
     p.fillRect(area, light);
     static const QImage grain = grainTile();
     p.fillRect(area, QBrush(grain));
+}
+
+QPixmap paperPage()
+{
+    // Drawn anew for each page: drawing it costs less than copying a kept one would, since
+    // fresh memory is what a full-page picture costs most.
+    QPixmap pm(pageSize);
+    QPainter p(&pm);
+    paperGround(p, pm.rect());
     return pm;
 }
 
@@ -254,11 +258,10 @@ void updateTile(QPainter &p, const QRectF &box, ButtonPicture state)
 }
 
 
-void stamp(QPixmap &background, const QList<std::pair<QRect, const ButtonPictures *>> &buttons)
+void stamp(QPixmap &background, const QRect &place, const ButtonPictures &pictures)
 {
     QPainter p(&background);
-    for (const auto &[place, pictures] : buttons)
-        p.drawPixmap(place.topLeft(), pictures->normal);
+    p.drawPixmap(place.topLeft(), pictures.normal);
 }
 
 } // namespace art::paint

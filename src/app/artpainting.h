@@ -9,7 +9,9 @@
 // Drawing pieces that the pictures of artwork.h share.
 namespace art::paint {
 
-// A new page of warm paper with a soft light in the middle and a hint of grain.
+// Warm paper with a soft light in the middle and a hint of grain.
+void paperGround(QPainter &p, const QRect &area);
+// A new page-sized picture of that paper.
 QPixmap paperPage();
 // A framed card on paper: light fill, a fine ink rule and a faint shadow.
 void card(QPainter &p, const QRectF &area, qreal radius = 6);
@@ -62,7 +64,7 @@ ButtonPictures cutButton(const QPixmap &ground, const QRect &place, Draw draw, S
     return pictures;
 }
 
-// Puts buttons' normal pictures into the background they were cut from.
-void stamp(QPixmap &background, const QList<std::pair<QRect, const ButtonPictures *>> &buttons);
+// Puts a button's normal picture into the background it was cut from.
+void stamp(QPixmap &background, const QRect &place, const ButtonPictures &pictures);
 
 } // namespace art::paint

@@ -94,10 +94,10 @@ static FrontPageArt drawFrontPage()
 
     // The buttons are cut; the ground itself becomes the background, without a copy.
     art.background = std::move(ground);
-    paint::stamp(art.background, {{libraryRect, &art.library},
-                                  {aboutPublisherRect, &art.aboutPublisher},
-                                  {guideRect, &art.guide},
-                                  {updateRect, &art.update}});
+    paint::stamp(art.background, libraryRect, art.library);
+    paint::stamp(art.background, aboutPublisherRect, art.aboutPublisher);
+    paint::stamp(art.background, guideRect, art.guide);
+    paint::stamp(art.background, updateRect, art.update);
     return art;
 }
 

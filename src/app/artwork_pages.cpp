@@ -30,7 +30,7 @@ PageArt withBack(QPixmap ground)
     PageArt art;
     art.back = paint::cutButton(ground, backRect, paint::backPlate);
     art.background = std::move(ground);
-    paint::stamp(art.background, {{backRect, &art.back}});
+    paint::stamp(art.background, backRect, art.back);
     return art;
 }
 

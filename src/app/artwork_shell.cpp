@@ -62,7 +62,8 @@ static TitleStripArt drawTitleStrip(const QString &title)
     art.minimise = paint::cutButton(ground, minimiseRect, titleSign(false));
     art.close = paint::cutButton(ground, closeRect, titleSign(true));
     art.strip = std::move(ground);
-    paint::stamp(art.strip, {{minimiseRect, &art.minimise}, {closeRect, &art.close}});
+    paint::stamp(art.strip, minimiseRect, art.minimise);
+    paint::stamp(art.strip, closeRect, art.close);
     return art;
 }
 
@@ -130,7 +131,7 @@ AboutBoxArt aboutBox(const QString &title)
     AboutBoxArt art;
     art.close = paint::cutButton(ground, aboutBoxCloseRect, titleSign(true));
     art.picture = std::move(ground);
-    paint::stamp(art.picture, {{aboutBoxCloseRect, &art.close}});
+    paint::stamp(art.picture, aboutBoxCloseRect, art.close);
     return art;
 }
 
