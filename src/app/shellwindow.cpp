@@ -28,6 +28,7 @@ ShellWindow::ShellWindow(const ShellContent &content, LibraryDatabase &db,
     setWindowTitle(applicationTitle());
     setLayoutDirection(Qt::RightToLeft);
     setFixedSize(windowSize);
+    setAttribute(Qt::WA_AlwaysShowToolTips); // every button shows its hint
 
     const art::TitleStripArt strip = art::titleStrip(applicationTitle());
     m_strip->setPicture(strip.strip);

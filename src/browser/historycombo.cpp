@@ -11,13 +11,19 @@
 
 HistoryCombo::HistoryCombo(QLineEdit *box, QAbstractButton *dropButton, QListWidget *list,
                            const QString &historyPath, QObject *parent)
+    : HistoryCombo(box, list, historyPath, parent)
+{
+    connect(dropButton, &QAbstractButton::clicked, this, &HistoryCombo::toggleList);
+}
+
+HistoryCombo::HistoryCombo(QLineEdit *box, QListWidget *list, const QString &historyPath,
+                           QObject *parent)
     : QObject(parent), m_box(box), m_list(list), m_history(historyPath)
 {
     m_list->hide();
     m_box->installEventFilter(this);
     m_list->installEventFilter(this);
     m_list->viewport()->installEventFilter(this);
-    connect(dropButton, &QAbstractButton::clicked, this, &HistoryCombo::toggleList);
     connect(m_box, &QLineEdit::textEdited, this, &HistoryCombo::complete);
     connect(m_box, &QLineEdit::returnPressed, this, &HistoryCombo::submit);
 }

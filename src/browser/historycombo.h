@@ -24,9 +24,14 @@ class HistoryCombo : public QObject
 public:
     HistoryCombo(QLineEdit *box, QAbstractButton *dropButton, QListWidget *list,
                  const QString &historyPath, QObject *parent = nullptr);
+    // The same for a drop button of the program's own kind: its click calls toggleList().
+    HistoryCombo(QLineEdit *box, QListWidget *list, const QString &historyPath,
+                 QObject *parent = nullptr);
 
     // Replaces the list's entries with the history file's, when the file exists.
     void reloadList();
+    // The drop button: reloads the list, then shows it (at most five rows) or hides it.
+    void toggleList();
 
 Q_SIGNALS:
     // Enter in the box, after its text was stored in the history.
@@ -38,7 +43,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void toggleList();
     void chooseListEntry();
     void complete(const QString &text);
     void submit();

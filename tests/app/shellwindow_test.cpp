@@ -161,6 +161,8 @@ TEST(ShellWindow, TheUpdateButtonStartsDisabledAndAnEmptyListSwitchesItOff)
     Shell s;
     StateButton *update = s.window.frontPage()->updateButton();
     EXPECT_FALSE(update->isEnabled());
+    update->repaint();
+    EXPECT_EQ(update->shownPicture(), ButtonPicture::Disabled);
     QSignalSpy clicked(update, &StateButton::clicked);
     s.click(update);
     EXPECT_EQ(clicked.count(), 0);
@@ -186,6 +188,22 @@ TEST(ShellWindow, TheTitleStripIgnoresOtherButtonsAndDoubleClicks)
     QTest::mouseDClick(s.window.titleStrip(), Qt::LeftButton, {}, QPoint(500, 10));
     EXPECT_EQ(s.window.pos(), place);
     EXPECT_EQ(s.window.windowState(), Qt::WindowNoState);
+}
+
+TEST(ShellWindow, TheLeftButtonDragsTheWindowByItsTitleStrip)
+{
+    Shell s;
+    DragPicture *strip = s.window.titleStrip();
+    const QPoint place = s.window.pos();
+    QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(500, 10));
+    if (!strip->movingByHand())
+        GTEST_SKIP() << "the window system moves the window itself";
+    const QPoint to(560, 40);
+    QMouseEvent move(QEvent::MouseMove, to, strip->mapToGlobal(to), Qt::NoButton,
+                     Qt::LeftButton, {});
+    QCoreApplication::sendEvent(strip, &move);
+    QTest::mouseRelease(strip, Qt::LeftButton, {}, to);
+    EXPECT_EQ(s.window.pos(), place + QPoint(60, 30));
 }
 
 TEST(ShellWindow, TheAboutSpotOpensTheBoxWhichClosesByItsButton)
