@@ -134,7 +134,8 @@ int runRuvo(QApplication &app, RuvoSession &session,
     case StartupOutcome::Run: break;
     case StartupOutcome::WrongVersion: return 0; // a quiet end, as if closed
     case StartupOutcome::EngineMissing:
-    case StartupOutcome::DatabaseFailed: return 1;
+    case StartupOutcome::DatabaseFailed:
+    case StartupOutcome::PagesFailed: return 1;
     }
     ShellWindow &shell = *session.shell();
     if (shown)

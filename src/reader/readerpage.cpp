@@ -7,6 +7,7 @@
 #include "app/statebutton.h"
 #include "app/theme.h"
 #include "app/waitcursor.h"
+#include "browser/browserpanel.h"
 #include "data/librarydatabase.h"
 #include "data/libraryhome.h"
 #include "reader/bookinfodialog.h"
@@ -24,8 +25,8 @@
 #include "reader/readerpanels.h"
 #include "reader/viewmodeimages.h"
 #include "reader/zoomlist.h"
-#include "data/textnormalizer.h"
-#include "search/core/hitwords.h"
+#include "search/core/hitmarking.h"
+#include "search/searchpanel.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -122,6 +123,7 @@ ReaderPage::ReaderPage(LibraryDatabase &db, const LibraryHome &home, QWidget *pa
     m_panels = new ReaderPanels(this);
     m_panels->setObjectName(QStringLiteral("pnls"));
     m_panels->setGeometry(place::panels);
+    buildPanels(home);
 
     m_printPanel = new PrintProgressPanel(this);
     m_printPanel->setObjectName(QStringLiteral("pnlprint"));
@@ -144,6 +146,32 @@ ReaderPage::ReaderPage(LibraryDatabase &db, const LibraryHome &home, QWidget *pa
 }
 
 ReaderPage::~ReaderPage() = default;
+
+void ReaderPage::buildPanels(const LibraryHome &home)
+{
+    // The browser throws when the publications cannot be listed; the program cannot go on.
+    m_library = new BrowserPanel(m_db, home);
+    m_search = new SearchPanel(m_db, home);
+    m_library->setObjectName(QStringLiteral("pnlViewLib"));
+    m_search->setObjectName(QStringLiteral("pnlSearch"));
+    m_panels->setPanels(m_library, m_search);
+
+    connect(m_library, &BrowserPanel::publicationActivated, this, &ReaderPage::openFromBrowser);
+    connect(m_library, &BrowserPanel::searchPanelRequested, this, &ReaderPage::showSearchPanel);
+    connect(m_search, &SearchPanel::libraryPanelRequested, this, &ReaderPage::showLibraryPanel);
+    connect(m_search, &SearchPanel::hitActivated, this, [this](qint64 bookid, int pageno) {
+        openHit(bookid, pageno, m_search->hitWords());
+    });
+    connect(m_gridTimer, &QTimer::timeout, this, [this] {
+        if (m_panels->searchShown())
+            m_search->repaintResults();
+    });
+
+    // A subject tree that could not be read is told once, as soon as the program runs; the
+    // rest of the page works without it.
+    if (!m_library->treeError().isEmpty())
+        QTimer::singleShot(0, this, [this] { message(QMessageBox::Critical, m_library->treeError()); });
+}
 
 void ReaderPage::buildViewer()
 {
@@ -285,13 +313,7 @@ void ReaderPage::markHits(int page, const HitWords &words)
     const std::unique_ptr<PdfPage> pdfPage = document ? document->page(page) : nullptr;
     if (!pdfPage)
         return;
-    const QVector<PdfWord> pageWords = pdfPage->words();
-    QStringList texts;
-    for (const PdfWord &word : pageWords)
-        texts.append(highlightWordText(word.text));
-    QVector<QRectF> boxes;
-    for (int position : words.hitPositions(texts))
-        boxes.append(pageWords.at(position).box);
+    const QVector<QRectF> boxes = hitBoxes(pdfPage->words(), words);
     if (boxes.isEmpty())
         return;
     RedrawPause pause(m_view);
@@ -342,6 +364,7 @@ void ReaderPage::showLibraryPanel()
 void ReaderPage::showSearchPanel()
 {
     m_panels->showSearch();
+    m_search->repaintResults();
 }
 
 void ReaderPage::activate()
@@ -355,6 +378,7 @@ void ReaderPage::activate()
     m_view->setEnableMouseEvents(true);
     m_modes->setHandMode();
     m_zoomLabel->setText(zoomentries::texts().at(0));
+    m_library->openSelectedEntry();
     m_activating = false;
     m_firstActivation = false;
 }
@@ -362,6 +386,7 @@ void ReaderPage::activate()
 void ReaderPage::showEvent(QShowEvent *event)
 {
     ShellPage::showEvent(event);
+    m_search->setShowText(true);
     activate();
 }
 

@@ -10,6 +10,7 @@
 namespace art {
 struct ReaderPageArt;
 }
+class BrowserPanel;
 class FullScreenView;
 class HitWords;
 class ImageScrollbar;
@@ -23,6 +24,7 @@ class PrintProgressPanel;
 class QLabel;
 class QTimer;
 class ReaderPanels;
+class SearchPanel;
 class StateButton;
 class ViewModeImages;
 class ZoomList;
@@ -90,6 +92,8 @@ public:
     PictureLabel *selectImage() const { return m_selectImage; }
     ImageScrollbar *pageScrollbar() const { return m_scrollbar; }
     ReaderPanels *panels() const { return m_panels; }
+    BrowserPanel *libraryPanel() const { return m_library; }
+    SearchPanel *searchPanel() const { return m_search; }
     FullScreenView *fullScreenView() const { return m_fullView; }
     PictureLabel *background() const { return m_background; }
     StateButton *printButton() const { return m_print; }
@@ -121,6 +125,7 @@ private:
     void buildToolBar(const art::ReaderPageArt &art);
     void buildPageBar(const art::ReaderPageArt &art);
     void buildViewer();
+    void buildPanels(const LibraryHome &home);
     void activate();
     void showTitle(const QString &title);
     void message(QMessageBox::Icon icon, const QString &text);
@@ -151,6 +156,8 @@ private:
     PageThumbCoupler *m_coupler = nullptr;
     PrintProgressPanel *m_printPanel = nullptr;
     ReaderPanels *m_panels = nullptr;
+    BrowserPanel *m_library = nullptr;
+    SearchPanel *m_search = nullptr;
     FullScreenView *m_fullView = nullptr;
     QTimer *m_gridTimer = nullptr;
 

@@ -1,6 +1,11 @@
 #include "reader/readerpanels.h"
 
-ReaderPanels::ReaderPanels(QWidget *parent) : QWidget(parent) {}
+#include "app/blendtransition.h"
+
+ReaderPanels::ReaderPanels(QWidget *parent)
+    : QWidget(parent), m_blend(new BlendTransition(this, blendMs, this))
+{
+}
 
 void ReaderPanels::setPanels(QWidget *library, QWidget *search)
 {
@@ -35,10 +40,12 @@ bool ReaderPanels::searchShown() const
 
 void ReaderPanels::show(QWidget *panel, QWidget *other)
 {
-    if (!panel)
+    if (!panel || !panel->isHidden())
         return;
+    m_blend->prepare();
     if (other)
         other->hide();
     panel->show();
     panel->raise();
+    m_blend->play();
 }

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class BlendTransition;
+
 // The right-hand part of the reader page (`pnls`): it holds the library browser and the search
 // panel, each filling it, and shows one of them at a time. A switch between them runs a short
 // blend over the area.
@@ -21,10 +23,12 @@ public:
     void showLibrary();
     void showSearch();
     bool searchShown() const;
+    BlendTransition *blend() const { return m_blend; }
 
 private:
     void show(QWidget *panel, QWidget *other);
 
     QWidget *m_library = nullptr;
     QWidget *m_search = nullptr;
+    BlendTransition *m_blend;
 };

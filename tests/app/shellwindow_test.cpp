@@ -10,6 +10,7 @@
 #include "pages/aboutpublisherpage.h"
 #include "pages/helppage.h"
 #include "reader/readerpage.h"
+#include "browser/core/nodefilewriter.h"
 #include "support/fixtures.h"
 
 #include <QApplication>
@@ -21,9 +22,15 @@
 
 namespace {
 
+// A library with a subject tree file, as the reader page expects one.
+struct LibraryWithTree : fixtures::TempLibrary
+{
+    LibraryWithTree() { writeNodeFileAt(home.treeFile(), {}); }
+};
+
 struct Shell
 {
-    fixtures::TempLibrary library;
+    LibraryWithTree library;
     ShellWindow window;
     QSignalSpy switched{window.pages(), &PageContainer::switched};
 

@@ -1,6 +1,9 @@
 #include "reader/readerpage.h"
 
+#include "app/blendtransition.h"
 #include "app/statebutton.h"
+#include "browser/browserpanel.h"
+#include "browser/core/nodefilewriter.h"
 #include "data/bookrecord.h"
 #include "data/statement.h"
 #include "reader/fullscreenview.h"
@@ -9,6 +12,8 @@
 #include "reader/pdf/pdfdocument.h"
 #include "reader/pdfview.h"
 #include "reader/printprogresspanel.h"
+#include "reader/readerpanels.h"
+#include "search/searchpanel.h"
 #include "reader/zoomlist.h"
 #include "search/core/hitwords.h"
 #include "support/fixtures.h"
@@ -37,6 +42,12 @@ BookRecord book(const QString &title, qint64 vol = 0, const QString &subtitle = 
 
 const QStringList threePages{QStringLiteral("کتاب اول در باغ"), QStringLiteral("صفحه دوم بی نام"),
                              QStringLiteral("کتابخانه و کتاب")};
+
+// A library with a subject tree file, as the page expects one.
+struct LibraryWithTree : fixtures::TempLibrary
+{
+    LibraryWithTree() { writeNodeFileAt(home.treeFile(), {}); }
+};
 
 class ReaderPageTest : public testing::Test
 {
@@ -71,7 +82,7 @@ protected:
         QString text;
     };
 
-    fixtures::TempLibrary library;
+    LibraryWithTree library;
     ReaderPage page{*library.db, library.home};
     QVector<Message> messages;
 };
@@ -277,16 +288,75 @@ TEST_F(ReaderPageTest, ASearchHitIsOpenedAtItsPageWithItsWordsMarked)
     EXPECT_EQ(page.view()->regionCount(), 1);
 }
 
-TEST_F(ReaderPageTest, FirstShowingSetsHandModeAndFitWidth)
+TEST(ReaderPageFirstShowing, OpensTheSelectedBookInHandModeAtFitWidth)
 {
+    // The lists are filled when the page is made, so the books come first.
+    LibraryWithTree library;
+    const qint64 key = insertBook(*library.db, book(QStringLiteral("الف")), fixtures::makePdf(threePages), {});
+    insertBook(*library.db, book(QStringLiteral("ب")), fixtures::makePdf(threePages), {});
+    ReaderPage page(*library.db, library.home);
     page.view()->setEnableSelect(true);
+    page.view()->setZoom(150);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     EXPECT_TRUE(page.firstActivationDone());
+    EXPECT_TRUE(page.pdfLoaded());
+    EXPECT_EQ(page.searchIdx(), key);
     EXPECT_FALSE(page.view()->enableSelect());
     EXPECT_TRUE(page.view()->enableMouseEvents());
     EXPECT_TRUE(page.view()->continuousMode());
+    EXPECT_EQ(page.view()->zoom(), PdfView::zoomWidth);
     EXPECT_EQ(page.zoomLabel()->text(), QStringLiteral("عرض"));
+
+    // Later showings keep what is open.
+    page.view()->setCurrentPage(2);
+    page.hide();
+    page.show();
+    EXPECT_EQ(page.searchIdx(), key);
+    EXPECT_EQ(page.view()->currentPage(), 2);
+}
+
+TEST_F(ReaderPageTest, PanelsSwitchWithABlendAndAnswerForTheirSignals)
+{
+    const qint64 key = addBook();
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ReaderPanels *panels = page.panels();
+    EXPECT_EQ(panels->geometry(), QRect(655, 28, 345, 670));
+    EXPECT_TRUE(page.libraryPanel()->isVisible());
+    EXPECT_FALSE(page.searchPanel()->isVisible());
+
+    Q_EMIT page.libraryPanel()->searchPanelRequested();
+    EXPECT_TRUE(page.searchPanel()->isVisible());
+    EXPECT_FALSE(page.libraryPanel()->isVisible());
+    EXPECT_TRUE(panels->blend()->isRunning());
+    QSignalSpy blended(panels->blend(), &BlendTransition::finished);
+    EXPECT_TRUE(blended.wait(1000));
+
+    Q_EMIT page.searchPanel()->hitActivated(key, 3);
+    EXPECT_EQ(page.view()->currentPage(), 3);
+
+    Q_EMIT page.searchPanel()->libraryPanelRequested();
+    EXPECT_TRUE(page.libraryPanel()->isVisible());
+    EXPECT_FALSE(page.searchPanel()->isVisible());
+
+    Q_EMIT page.libraryPanel()->publicationActivated(addBook(QStringLiteral("درخت")), false);
+    EXPECT_EQ(page.titleText(), QStringLiteral("درخت"));
+}
+
+TEST(ReaderPageTree, AnUnreadableTreeFileIsToldInOneErrorBox)
+{
+    fixtures::TempLibrary library; // no tree file
+    ReaderPage page(*library.db, library.home);
+    QStringList errors;
+    page.setMessageSink([&](QMessageBox::Icon icon, const QString &text) {
+        if (icon == QMessageBox::Critical)
+            errors << text;
+    });
+    QCoreApplication::processEvents();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], page.libraryPanel()->treeError());
+    EXPECT_FALSE(errors[0].isEmpty());
 }
 
 TEST_F(ReaderPageTest, FullScreenViewHandsItsPageBack)
