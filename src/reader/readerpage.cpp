@@ -281,7 +281,7 @@ void ReaderPage::showTitle(const QString &title)
 {
     m_titleText = title;
     const QRect room = m_title->contentsRect();
-    m_title->setText(m_title->fontMetrics().elidedText(title, Qt::ElideLeft, room.width()));
+    m_title->setText(m_title->fontMetrics().elidedText(title, Qt::ElideRight, room.width()));
     m_title->setToolTip(title);
 }
 
