@@ -229,28 +229,29 @@ private:
             }
         }
 
+        // The engine hands the tokenizer the text up to the next quote or bracket and takes its
+        // first token; a stretch without one is skipped whole.
+        auto endsStretch = [this, length](int i) {
+            return i == length || m_text.at(i) == u'"' || m_text.at(i) == u'(' || m_text.at(i) == u')';
+        };
         const int start = m_pos;
-        int stretchEnd = start;
-        while (stretchEnd < length && m_text.at(stretchEnd) != u'"'
-               && m_text.at(stretchEnd) != u'(' && m_text.at(stretchEnd) != u')')
-            ++stretchEnd;
         // A column name right before a quote, a bracket or the end stops this bracket level.
-        if (stretchEnd == start)
+        if (endsStretch(start))
             return {Node::Done, {}};
 
         int tokenStart = start;
-        while (tokenStart < stretchEnd && !isTokenCharacter(codePointAt(tokenStart)))
+        while (!endsStretch(tokenStart) && !isTokenCharacter(codePointAt(tokenStart)))
             tokenStart += codePointLength(tokenStart);
-        if (tokenStart == stretchEnd) {
-            m_pos = stretchEnd;
+        if (endsStretch(tokenStart)) {
+            m_pos = tokenStart;
             return {Node::Nothing, {}};
         }
-        int tokenEnd = tokenStart;
-        while (tokenEnd < stretchEnd && isTokenCharacter(codePointAt(tokenEnd)))
+        int tokenEnd = tokenStart; // quotes and brackets are no token characters
+        while (tokenEnd < length && isTokenCharacter(codePointAt(tokenEnd)))
             tokenEnd += codePointLength(tokenEnd);
 
         const QString token = m_text.mid(tokenStart, tokenEnd - tokenStart);
-        const bool prefix = tokenEnd < stretchEnd && m_text.at(tokenEnd) == u'*';
+        const bool prefix = tokenEnd < length && m_text.at(tokenEnd) == u'*';
         const bool first = tokenStart > start && m_text.at(tokenStart - 1) == u'^';
         m_pos = prefix ? tokenEnd + 1 : tokenEnd;
 

@@ -91,9 +91,10 @@ TEST(FtsQuerySyntax, RefusesABlowUpQuicklyInsteadOfExpandingIt)
                          + QString(300, QLatin1Char(')'));
     const QString wide = QStringLiteral("(a AND b) OR (c AND d) OR (e AND f) OR (g AND h) OR "
                                         "(i AND j) OR (k AND l) OR (m AND n) OR (o AND p)");
+    const QString longText = QStringLiteral("w ").repeated(5000) + QString(100000, QLatin1Char('.'));
     QElapsedTimer timer;
     timer.start();
-    for (const QString &expression : {alternatives.join(QLatin1String(" OR ")), deep, wide})
+    for (const QString &expression : {alternatives.join(QLatin1String(" OR ")), deep, wide, longText})
         EXPECT_THROW(toStandardQuerySyntax(expression), RuvoError) << expression.left(60).toStdString();
     EXPECT_LT(timer.elapsed(), 1000);
 

@@ -1,0 +1,165 @@
+#include "data/ruvoerror.h"
+#include "search/core/searchsession.h"
+#include "support/fixtures.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// Everything a session reported, in order.
+struct Reports
+{
+    explicit Reports(SearchSession &session)
+    {
+        QObject::connect(&session, &SearchSession::finished,
+                         [this](const SearchResults &r) { finished.append(r); });
+        QObject::connect(&session, &SearchSession::failed,
+                         [this](const QString &m) { failures.append(m); });
+    }
+    // Runs the event loop until the session has answered its last search (at most 10 s).
+    void awaitIdle(const SearchSession &session)
+    {
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (!session.isRunning())
+                loop.quit();
+        });
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        poll.start(1);
+        loop.exec();
+    }
+    QVector<SearchResults> finished;
+    QStringList failures;
+};
+
+class SearchSessionTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        lib = new fixtures::TempLibrary;
+        lib->db->exec(QStringLiteral("INSERT INTO tblbooks (bookid,title) VALUES (7,'T7'),(2,'T2')"));
+        Statement insert = lib->db->prepare(
+            QStringLiteral("INSERT INTO tblpagestext (bookid,pageno,content) VALUES (?,?,?)"));
+        const struct { int book, page; const char *content; } pages[] = {
+            {7, 1, "قانون کار"}, {7, 4, "حقوق مدنی"}, {2, 3, "قانون مدنی ماده 12"}};
+        for (const auto &p : pages) {
+            insert.bindInt(1, p.book).bindInt(2, p.page).bindText(3, text(p.content));
+            insert.exec();
+            insert.reset();
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        delete lib;
+    }
+
+    static SearchSession::OpenConnection connection()
+    {
+        return [] { return LibraryDatabase::open(lib->home.databaseFile(), lib->key); };
+    }
+
+    static fixtures::TempLibrary *lib;
+};
+
+fixtures::TempLibrary *SearchSessionTest::lib = nullptr;
+
+} // namespace
+
+TEST_F(SearchSessionTest, AcceptanceRules)
+{
+    SearchSession session(connection());
+    using S = SearchSession::Start;
+    const struct { const char *typed; S start; const char *expression; } cases[] = {
+        {"", S::Nothing, ""},             // nothing at all, not even the expression
+        {"*", S::Refused, "\"*\""},       // kept as the last expression, not run
+        {"( & |", S::Refused, ""},
+        {"", S::Nothing, ""},             // the refused expression stays
+        {"  ", S::Refused, ""},
+    };
+    QString last;
+    for (const auto &c : cases) {
+        EXPECT_EQ(session.search(text(c.typed)), c.start) << c.typed;
+        if (c.start != S::Nothing)
+            last = text(c.expression);
+        EXPECT_EQ(session.matchExpression(), last) << c.typed;
+        EXPECT_FALSE(session.isRunning()) << c.typed;
+    }
+    EXPECT_EQ(session.search(QStringLiteral("x")), S::Started);
+    EXPECT_TRUE(session.isRunning());
+}
+
+TEST_F(SearchSessionTest, FindsPagesOnItsOwnConnection)
+{
+    SearchSession session(connection());
+    Reports reports(session);
+    ASSERT_EQ(session.search(text("قانون | ۱۲")), SearchSession::Start::Started);
+    EXPECT_EQ(session.matchExpression(), text("قانون OR 12"));
+    EXPECT_EQ(session.hitWords().words(), QStringList({text("قانون"), QStringLiteral("12")}));
+    reports.awaitIdle(session);
+    ASSERT_EQ(reports.finished.size(), 1);
+    EXPECT_TRUE(reports.failures.isEmpty());
+    const SearchResults &results = reports.finished.at(0);
+    ASSERT_EQ(results.hits.size(), 2);
+    EXPECT_EQ(results.hits.at(0).title, QStringLiteral("T2")); // by title
+    EXPECT_EQ(results.hits.at(1).pageNo, 1);
+    EXPECT_EQ(results.labels.count, QStringLiteral("2"));
+    EXPECT_EQ(results.labels.time, text("کسری از ثانیه"));
+    EXPECT_EQ(results.matchExpression, text("قانون OR 12"));
+}
+
+TEST_F(SearchSessionTest, ALaterSearchReplacesOneStillRunning)
+{
+    SearchSession session(connection());
+    Reports reports(session);
+    session.search(text("قانون"));
+    session.search(text("حقوق"));
+    reports.awaitIdle(session);
+    ASSERT_EQ(reports.finished.size(), 1);
+    ASSERT_EQ(reports.finished.at(0).hits.size(), 1);
+    EXPECT_EQ(reports.finished.at(0).hits.at(0).pageNo, 4);
+}
+
+TEST_F(SearchSessionTest, FailuresAreReportedOnceWithTheirText)
+{
+    const struct { const char *name; SearchSession::OpenConnection open; const char *typed; } cases[] = {
+        {"typed quote", connection(), "\"civil law"},
+        {"no library", [] () -> std::unique_ptr<LibraryDatabase> {
+             throw RuvoError(QStringLiteral("پایگاه داده باز نشد"));
+         }, "law"},
+    };
+    for (const auto &c : cases) {
+        SearchSession session(c.open);
+        Reports reports(session);
+        ASSERT_EQ(session.search(text(c.typed)), SearchSession::Start::Started) << c.name;
+        reports.awaitIdle(session);
+        EXPECT_TRUE(reports.finished.isEmpty()) << c.name;
+        ASSERT_EQ(reports.failures.size(), 1) << c.name;
+        EXPECT_FALSE(reports.failures.at(0).isEmpty()) << c.name;
+    }
+}
+
+TEST_F(SearchSessionTest, OddQueriesNeverCrash)
+{
+    SearchSession session(connection());
+    Reports reports(session);
+    const QString longWords = QString(text("قانون ")).repeated(1700);           // ~10,000 characters
+    const QString longOperators = QStringLiteral("(a | b) & ").repeated(1000);  // 10,000 characters
+    const QString quotes = QStringLiteral("\"\" ' \" & \"\"");
+    int started = 0;
+    for (const QString &typed : {longWords, longOperators, quotes, QStringLiteral(")))((( & | *")}) {
+        if (session.search(typed) == SearchSession::Start::Started) {
+            ++started;
+            reports.awaitIdle(session);
+        }
+    }
+    EXPECT_EQ(reports.finished.size() + reports.failures.size(), started);
+}
