@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/artwork.h"
+#include "app/messagebox.h"
 #include "app/resources.h"
 #include "app/shellwindow.h"
 #include "app/theme.h"
@@ -11,8 +12,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QToolTip>
 #include <future>
 
@@ -84,10 +83,11 @@ StartupOutcome RuvoSession::start()
     };
     steps.buildWindows = [this](const QString &dbVer) {
         m_dbVer = dbVer;
-        // Still to come in their places: the current-publication buffer (with the reader),
-        // the save-to-note dialog before the pages, the full-screen view after them.
+        // Still to come in its place: the save-to-note dialog, before the pages. The reader
+        // page keeps the current-publication buffer and makes the full-screen view.
         m_shell = std::make_unique<ShellWindow>(
-            ShellContent{m_options.home.aboutDocument(), art::userGuideText()});
+            ShellContent{m_options.home.aboutDocument(), art::userGuideText()}, *m_database,
+            m_options.home);
     };
     steps.showMessage = m_options.showMessage;
     return runStartupSequence(steps);
@@ -111,10 +111,7 @@ bool pdfEngineOpens(const QByteArray &pdf)
 
 void showStartupMessage(const StartupMessage &message)
 {
-    QMessageBox box(QMessageBox::Critical, message.caption, message.text, QMessageBox::Ok);
-    box.setLayoutDirection(Qt::RightToLeft);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("تأیید"));
-    box.exec();
+    showMessageBox(nullptr, QMessageBox::Critical, message.text, message.caption);
 }
 
 void prepareApplication(QApplication &app)
@@ -137,7 +134,8 @@ int runRuvo(QApplication &app, RuvoSession &session,
     case StartupOutcome::Run: break;
     case StartupOutcome::WrongVersion: return 0; // a quiet end, as if closed
     case StartupOutcome::EngineMissing:
-    case StartupOutcome::DatabaseFailed: return 1;
+    case StartupOutcome::DatabaseFailed:
+    case StartupOutcome::PagesFailed: return 1;
     }
     ShellWindow &shell = *session.shell();
     if (shown)
