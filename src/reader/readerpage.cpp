@@ -339,10 +339,7 @@ void ReaderPage::toggleZoomList()
 
 void ReaderPage::printBook()
 {
-    if (!m_view->okToPrint())
-        return;
-    m_printPanel->centre();
-    m_view->print();
+    printWithProgress(m_view, m_printPanel);
 }
 
 void ReaderPage::showFullScreen()
