@@ -53,7 +53,7 @@ void libraryPlate(QPainter &p, const QRectF &box, ButtonPicture state)
     book(p, QPointF(box.left() + 16, box.center().y() + shift), ink);
     p.setFont(font(Face::Interface, 12, QFont::Bold));
     p.setPen(ink);
-    p.drawText(box.adjusted(26, shift, -6, shift), Qt::AlignCenter, QStringLiteral("فهرست منشورات"));
+    p.drawText(box.adjusted(28, shift, -6, shift), Qt::AlignCenter, QStringLiteral("فهرست منشورات"));
 }
 
 auto captionButton(const QString &caption, int pixelSize)

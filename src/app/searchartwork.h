@@ -11,7 +11,7 @@ namespace art {
 
 namespace search {
 constexpr QSize size{345, 670};
-constexpr QRect library{16, 5, 112, 23}; // back to the publication lists
+constexpr QRect library{16, 5, 132, 23}; // back to the publication lists
 constexpr QRect queryBox{31, 37, 236, 18};
 constexpr QRect searchButton{272, 36, 47, 20};
 constexpr QRect historyDrop{20, 37, 11, 18};

@@ -45,6 +45,7 @@ void ContextView::showContext(const QVector<ContextFragment> &fragments)
     QTextBlockFormat block;
     block.setLayoutDirection(Qt::RightToLeft);
     block.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    block.setLineHeight(19, QTextBlockFormat::FixedHeight); // the face's own spacing is loose
     cursor.setBlockFormat(block);
     const QTextCharFormat normal = normalText();
     const QTextCharFormat heading = headingText();

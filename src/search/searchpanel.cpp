@@ -87,6 +87,9 @@ SearchPanel::SearchPanel(LibraryDatabase &db, const LibraryHome &home, QWidget *
     buildResultViews();
     buildControls(home);
 
+    m_contextRefresh.setSingleShot(true);
+    m_contextRefresh.setInterval(0);
+    connect(&m_contextRefresh, &QTimer::timeout, this, &SearchPanel::showCurrentContext);
     connect(&m_session, &SearchSession::finished, this, &SearchPanel::showResults);
     connect(&m_session, &SearchSession::failed, this, &SearchPanel::showFailure);
 }
@@ -159,8 +162,14 @@ void SearchPanel::buildControls(const LibraryHome &home)
         r->setGeometry(place);
         r->setFont(theme::font(theme::Face::Interface, 12, QFont::Bold));
         r->setLayoutDirection(Qt::RightToLeft);
-        r->setStyleSheet(QStringLiteral("QRadioButton { color: %1; background: transparent; }")
-                             .arg(colourName(theme::colour::inkSoft)));
+        r->setStyleSheet(
+            QStringLiteral("QRadioButton { color: %1; background: transparent; spacing: 5px; }"
+                           "QRadioButton::indicator { width: 9px; height: 9px; border-radius: 5px;"
+                           " border: 1px solid %2; background: white; }"
+                           "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5,"
+                           " cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 %2, stop:0.55 %2,"
+                           " stop:0.65 white, stop:1 white); }")
+                .arg(colourName(theme::colour::inkSoft), colourName(theme::colour::teal)));
         r->setFocusPolicy(Qt::NoFocus);
         return r;
     };
@@ -209,6 +218,7 @@ void SearchPanel::buildResultViews()
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->verticalHeader()->setMinimumSectionSize(20);
     m_grid->verticalHeader()->setDefaultSectionSize(20);
     QHeaderView *header = m_grid->horizontalHeader();
     header->setFont(theme::font(theme::Face::Interface, 12, QFont::Bold));
@@ -222,7 +232,7 @@ void SearchPanel::buildResultViews()
     header->setHighlightSections(false);
     connect(header, &QHeaderView::sortIndicatorChanged, &m_results, &SearchResultModel::sort);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &SearchPanel::showContextOf);
+            &SearchPanel::contextRowChanged);
     connect(m_grid, &QTableView::doubleClicked, this, [this] {
         if (m_results.rowCount() > 0 && m_grid->currentIndex().isValid())
             openHit(m_grid->currentIndex().row());
@@ -295,6 +305,7 @@ void SearchPanel::showResults(const SearchResults &results)
     m_count->setText(results.labels.count);
     m_time->setText(results.labels.time);
     if (results.hits.isEmpty()) {
+        m_contextRefresh.stop();
         m_context->clearContext();
         clearTree();
     } else {
@@ -313,6 +324,7 @@ void SearchPanel::showFailure(const QString &message)
     setBusy(false);
     // The result set is closed; the labels, the context and the tree keep what they showed.
     m_showText = false;
+    m_contextRefresh.stop();
     m_results.clear();
     m_searchOrder.clear();
     m_contexts.reset();
@@ -338,10 +350,17 @@ void SearchPanel::setBusy(bool busy)
         QGuiApplication::restoreOverrideCursor();
 }
 
-void SearchPanel::showContextOf(const QModelIndex &current)
+// The context is made after the rows are painted, and only for the row where the cursor
+// stops: holding an arrow key through the grid makes one query, not one per row passed.
+void SearchPanel::contextRowChanged()
 {
-    if (!m_showText)
-        return;
+    if (m_showText)
+        m_contextRefresh.start();
+}
+
+void SearchPanel::showCurrentContext()
+{
+    const QModelIndex current = m_grid->currentIndex();
     if (!current.isValid() || !m_contexts) {
         m_context->clearContext();
         return;

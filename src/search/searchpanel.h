@@ -6,6 +6,7 @@
 #include "search/core/searchsession.h"
 
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -67,7 +68,8 @@ private:
     void showResults(const SearchResults &results);
     void showFailure(const QString &message);
     void setBusy(bool busy);
-    void showContextOf(const QModelIndex &current);
+    void contextRowChanged();
+    void showCurrentContext();
     void showGrid();
     void showTree();
     void buildTree();
@@ -86,6 +88,7 @@ private:
     QVector<SearchHit> m_searchOrder; // the hits as the search gave them, for the tree
     bool m_busy = false;
     bool m_showText = true;
+    QTimer m_contextRefresh; // one context query per pass of the event loop, for the last row
 
     QLineEdit *m_query = nullptr;
     QListWidget *m_historyList = nullptr;

@@ -85,6 +85,11 @@ protected:
     QString count() const { return child<QLabel>("lblcount")->text(); }
     QString time() const { return child<QLabel>("lbltime")->text(); }
     QTextEdit *context() const { return child<QTextEdit>("rv"); }
+    // The context is made once the event loop comes round after the cursor moved.
+    bool contextShows(const QString &word) const
+    {
+        return QTest::qWaitFor([&] { return context()->toPlainText().contains(word); }, 2000);
+    }
 
     void click(const char *name) const
     {
@@ -154,15 +159,15 @@ TEST_F(SearchPanelTest, FindsPagesShowsTheirContextAndOpensAHit)
 
     // The first hit is current; its matched term stands in the heading style.
     EXPECT_EQ(grid()->currentIndex().row(), 0);
+    ASSERT_TRUE(contextShows(text("اشخاص")));
     const QTextCursor found = context()->document()->find(text("مدنی"));
     ASSERT_FALSE(found.isNull()) << context()->toPlainText().toStdString();
     EXPECT_EQ(found.charFormat().fontWeight(), QFont::Bold);
-    EXPECT_TRUE(context()->toPlainText().contains(text("قانون")));
 
     QSignalSpy opened(panel.get(), &SearchPanel::hitActivated);
     const QModelIndex second = grid()->model()->index(1, 1);
     QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->visualRect(second).center());
-    EXPECT_TRUE(context()->toPlainText().contains(text("قرارداد")));
+    EXPECT_TRUE(contextShows(text("قرارداد")));
     doubleClick(grid(), second);
     ASSERT_EQ(opened.count(), 1);
     EXPECT_EQ(opened.at(0).at(0).toLongLong(), labour);
@@ -189,6 +194,7 @@ TEST_F(SearchPanelTest, EnterKeepsTheQueryInTheHistoryTheButtonDoesNot)
 TEST_F(SearchPanelTest, AnEmptyBoxOrALoneStarChangesNothing)
 {
     ASSERT_TRUE(search(text("کارگر")));
+    ASSERT_TRUE(contextShows(text("کارگر")));
     const QString shownCount = count(), shownContext = context()->toPlainText();
     for (const char *typed : {"", "*", "( )", " & "}) {
         EXPECT_FALSE(search(text(typed))) << typed;
@@ -215,11 +221,13 @@ TEST_F(SearchPanelTest, ASearchWithoutHitsEmptiesTheLabelsContextAndTree)
 TEST_F(SearchPanelTest, AFailedSearchIsReportedOnceAndTheLabelsKeepWhatTheyShowed)
 {
     ASSERT_TRUE(search(text("کارگر")));
+    ASSERT_TRUE(contextShows(text("کارگر")));
     const QString shownContext = context()->toPlainText();
     QSignalSpy failed(panel.get(), &SearchPanel::searchFailed);
 
     // A quote typed by the reader leaves a phrase open in the expression.
     ASSERT_TRUE(search(text("\"قانون مدنی")));
+    QCoreApplication::processEvents();
     ASSERT_EQ(failed.count(), 1);
     const auto boxes = panel->findChildren<QMessageBox *>();
     ASSERT_EQ(boxes.size(), 1);
@@ -302,7 +310,7 @@ TEST_F(SearchPanelTest, TheTreeIsBuiltWhenShownAndOpensItsPages)
 
     // Selecting a page node moves to its hit, so the context follows.
     tree()->setCurrentIndex(page2);
-    EXPECT_TRUE(context()->toPlainText().contains(text("قرارداد")));
+    EXPECT_TRUE(contextShows(text("قرارداد")));
 
     QSignalSpy opened(panel.get(), &SearchPanel::hitActivated);
     tree()->expand(labourNode);

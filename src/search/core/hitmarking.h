@@ -9,7 +9,9 @@
 // The boxes to mark on a page when a search hit is opened: the box of every page word that
 // begins with a searched word, in page order, once per searched word it begins with. Page
 // words are brought to the index's form first (highlightWordText of data/textnormalizer.h),
-// so a page matches here as it matched in the index.
+// so a page matches here as it matched in the index. The index does not see the quotes and
+// brackets around a word, so a page word that does not begin with a searched word is tried
+// again from its first letter or digit: «کتاب» is marked for کتاب.
 //
 // Boxes are in the engine's page coordinates (points, origin top-left, y downward). The
 // viewer's regions count y upward from the media box: y' = PdfPage::mediaBoxTop() - y.

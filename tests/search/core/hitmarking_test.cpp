@@ -25,7 +25,8 @@ protected:
     {
         lib = new fixtures::TempLibrary;
         const QByteArray pdf = fixtures::makePdf(
-            {text("قانون مدنی درباره کتابخانه و کتاب است، ماده ۱۲۳ از آن"), text("حقوق کارگر")});
+            {text("قانون مدنی درباره کتابخانه و کتاب است، ماده ۱۲۳ از آن"),
+             text("حقوق کارگر در «قرارداد» و (قرارداد)")});
         BookRecord book;
         book.title = text("نمونه");
         lib->db->transaction([&] {
@@ -50,7 +51,7 @@ protected:
         QVector<int> pages;
         QStringList marked;
     };
-    static Outcome searchAndMark(const char *typed)
+    static Outcome searchAndMark(const char *typed, int pageNo = 1)
     {
         const SearchQuery query = SearchQuery::fromString(text(typed));
         Outcome outcome;
@@ -58,7 +59,7 @@ protected:
             FullTextSearch(*lib->db, query.matchExpression()).hits().value();
         for (const SearchHit &hit : hits)
             outcome.pages.append(hit.pageNo);
-        const auto page = document->page(1);
+        const auto page = document->page(pageNo);
         const HitWords searched = HitWords::fromMatchExpression(query.matchExpression());
         for (const QRectF &box : hitBoxes(page->words(), searched))
             outcome.marked.append(indexPageText(page->text(box.adjusted(0.5, 0.5, -0.5, -0.5))));
@@ -99,6 +100,15 @@ TEST_F(HitMarkingTest, MarksTheSearchedWordsOnTheFoundPage)
         EXPECT_EQ(outcome.marked, c.marked)
             << c.typed << ": " << outcome.marked.join(QLatin1Char('|')).toStdString();
     }
+}
+
+TEST_F(HitMarkingTest, MarksAWordInQuotesOrBracketsThatTheIndexFound)
+{
+    const Outcome outcome = searchAndMark("قرارداد", 2);
+    EXPECT_EQ(outcome.pages, QVector<int>{2});
+    ASSERT_EQ(outcome.marked.size(), 2) << outcome.marked.join(QLatin1Char('|')).toStdString();
+    for (const QString &marked : outcome.marked)
+        EXPECT_TRUE(marked.contains(text("قرارداد"))) << marked.toStdString();
 }
 
 TEST(HitMarking, OneBoxPerSearchedWordAPageWordBeginsWith)

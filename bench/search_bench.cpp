@@ -1,0 +1,254 @@
+// Full-text search on a generated library of 100,000 pages: the whole search of the search
+// panel (query typed to grid filled, through the panel itself) side by side with the bare
+// statement run by the sqlcipher shell on the same file; filling the grid with 10,000 hits;
+// the index's size per page.
+//
+//   ruvo-bench-search generate HOME VOCABULARY [PAGES]
+//   ruvo-bench-search measure HOME [ROUNDS]
+#include "search_bench_library.h"
+
+#include "data/ftsquerysyntax.h"
+#include "data/librarydatabase.h"
+#include "data/libraryhome.h"
+#include "data/librarysettings.h"
+#include "data/ruvoerror.h"
+#include "search/core/fulltextsearch.h"
+#include "search/core/querylanguage.h"
+#include "search/core/searchresultmodel.h"
+#include "search/searchpanel.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// The statement of search/core/fulltextsearch.cpp, with the expression written in.
+const char kHitsSql[] =
+    "select CAST(a.bookid as INT) bookid,CAST(a.pageno as INT) pageno,b.title,a.docid"
+    " from tblpagestext a inner join tblbooks b on a.bookid=b.bookid "
+    " WHERE content MATCH '%1' order by b.title ";
+
+struct Figures
+{
+    double median = 0;
+    double p95 = 0;
+};
+
+Figures figures(std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    const auto at = [&](double q) { return ms[std::min(ms.size() - 1, size_t(q * (ms.size() - 1) + 0.5))]; };
+    return {at(0.5), at(0.95)};
+}
+
+QString engineExpression(const QString &typed)
+{
+    return toStandardQuerySyntax(SearchQuery::fromString(typed).matchExpression(),
+                                 {QStringLiteral("bookid"), QStringLiteral("pageno"),
+                                  QStringLiteral("content")});
+}
+
+// Waits for the panel's answer to the search just started; false when it failed.
+bool awaitResults(SearchPanel &panel)
+{
+    QEventLoop loop;
+    bool shown = false;
+    const auto a = QObject::connect(&panel, &SearchPanel::resultsShown, &loop, [&] {
+        shown = true;
+        loop.quit();
+    });
+    const auto b = QObject::connect(&panel, &SearchPanel::searchFailed, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(a);
+    QObject::disconnect(b);
+    return shown;
+}
+
+// The panel's whole search: from the click on the search button to the grid painted.
+std::vector<double> wholeSearch(SearchPanel &panel, const QString &typed, int rounds, int *hits)
+{
+    auto *box = panel.findChild<QLineEdit *>(QStringLiteral("tSearch"));
+    auto *grid = panel.findChild<QTableView *>(QStringLiteral("SGrid"));
+    QObject *button = panel.findChild<QObject *>(QStringLiteral("btnDBSearch"));
+    box->setText(typed);
+    std::vector<double> ms;
+    for (int round = -1; round < rounds; ++round) { // round -1 warms the caches
+        QElapsedTimer clock;
+        clock.start();
+        QMetaObject::invokeMethod(button, "clicked");
+        if (!awaitResults(panel))
+            throw RuvoError(QStringLiteral("search failed: ") + typed);
+        grid->viewport()->repaint();
+        if (round >= 0)
+            ms.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    *hits = grid->model()->rowCount();
+    return ms;
+}
+
+// The same statement in this process, on the calling thread: what the worker spends.
+std::vector<double> queryInProcess(const LibraryDatabase &db, const QString &typed, int rounds)
+{
+    const QString expression = SearchQuery::fromString(typed).matchExpression();
+    std::vector<double> ms;
+    for (int round = -1; round < rounds; ++round) {
+        QElapsedTimer clock;
+        clock.start();
+        FullTextSearch(db, expression).hits();
+        if (round >= 0)
+            ms.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    return ms;
+}
+
+// Runs statements in the sqlcipher shell with its timer on and answers the times of each, in
+// order (the shell reports whole milliseconds).
+std::vector<double> shellTimes(const QString &databaseFile, const QString &key,
+                               const QStringList &statements)
+{
+    QString script = QStringLiteral("PRAGMA key = '%1';\nPRAGMA cipher_page_size = 4096;\n"
+                                    "select count(*) from sqlite_master;\n.timer on\n"
+                                    ".output /dev/null\n")
+                         .arg(key);
+    for (const QString &statement : statements)
+        script += statement + QStringLiteral(";\n");
+    QProcess shell;
+    shell.start(QStringLiteral("sqlcipher"), {databaseFile});
+    shell.write(script.toUtf8());
+    shell.closeWriteChannel();
+    shell.waitForFinished(-1);
+    std::vector<double> ms;
+    static const QRegularExpression runTime(QStringLiteral("Run Time: real ([0-9.]+)"));
+    auto it = runTime.globalMatch(QString::fromUtf8(shell.readAllStandardOutput()));
+    while (it.hasNext())
+        ms.push_back(it.next().captured(1).toDouble() * 1000);
+    if (ms.size() != size_t(statements.size()))
+        throw RuvoError(QStringLiteral("sqlcipher: ") + QString::fromUtf8(shell.readAllStandardError()));
+    return ms;
+}
+
+std::vector<double> bareShellQuery(const QString &databaseFile, const QString &key,
+                                   const QString &typed, int rounds, bool snippets = false)
+{
+    QString sql = QLatin1String(kHitsSql);
+    if (snippets)
+        sql.replace(QStringLiteral(",a.docid"),
+                    QStringLiteral(",snippet(tblpagestext,'b/','b/','...',2,-25) as context"));
+    QString literal = engineExpression(typed);
+    literal.replace(QLatin1Char('\''), QStringLiteral("''"));
+    const QStringList statements(rounds + 1, sql.arg(literal));
+    std::vector<double> ms = shellTimes(databaseFile, key, statements);
+    ms.erase(ms.begin()); // the first run warms the caches, as in the panel
+    return ms;
+}
+
+// The grid of the panel filled with 10,000 rows: the model's reset and the painted view.
+std::vector<double> fillGrid(SearchPanel &panel, int rows, int rounds)
+{
+    auto *grid = panel.findChild<QTableView *>(QStringLiteral("SGrid"));
+    auto *model = qobject_cast<SearchResultModel *>(grid->model());
+    QVector<SearchHit> hits;
+    for (int i = 0; i < rows; ++i)
+        hits.append({1 + i / 300, 1 + i % 300, QStringLiteral("عنوان کتاب %1").arg(1 + i / 300), i + 1});
+    std::vector<double> ms;
+    for (int round = -1; round < rounds; ++round) {
+        model->clear();
+        QElapsedTimer clock;
+        clock.start();
+        model->setHits(hits);
+        grid->setCurrentIndex(model->index(0, 0));
+        grid->viewport()->repaint();
+        if (round >= 0)
+            ms.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    return ms;
+}
+
+void reportIndexSize(const LibraryDatabase &db, const QString &databaseFile)
+{
+    auto number = [&](const char *sql) {
+        Statement query = db.prepare(QLatin1String(sql));
+        return query.next() ? query.integer(0) : 0;
+    };
+    const qint64 pages = number("select count(*) from tblpagestext");
+    const qint64 index = number("select sum(length(block)) from tblpagestext_segments")
+                         + number("select sum(length(root)) from tblpagestext_segdir");
+    const qint64 content = number("select sum(length(cast(c2content as blob))) from tblpagestext_content");
+    const qint64 file = QFileInfo(databaseFile).size();
+    std::printf("\nIndex size, %lld pages: full-text index %.0f bytes a page, page text %.0f bytes a"
+                " page, whole encrypted file %.0f bytes a page (%.0f MB)\n",
+                pages, double(index) / pages, double(content) / pages, double(file) / pages,
+                file / 1e6);
+}
+
+int measure(const QString &homePath, int rounds)
+{
+    const LibraryHome home(homePath);
+    const QString key = LibrarySettings(home.settingsFile()).databaseKey();
+    auto db = LibraryDatabase::open(home.databaseFile(), key);
+    SearchPanel panel(*db, home);
+    panel.show();
+
+    std::printf("Search on %s, %d rounds after one warm-up; times in ms (median / 95th percentile)\n\n",
+                qPrintable(home.databaseFile()), rounds);
+    std::printf("%-7s %8s | %17s | %17s | %7s | %17s\n", "query", "hits", "whole search",
+                "bare, sqlcipher", "ratio", "bare, in process");
+    for (const BenchQuery &query : readQueries(homePath)) {
+        int hits = 0;
+        const Figures whole = figures(wholeSearch(panel, query.typed, rounds, &hits));
+        const Figures shell = figures(bareShellQuery(home.databaseFile(), key, query.typed, rounds));
+        const Figures inProcess = figures(queryInProcess(*db, query.typed, rounds));
+        const QString ratio = shell.median >= 1 ? QString::number(whole.median / shell.median, 'f', 2)
+                                                : QStringLiteral("-");
+        std::printf("%-7s %8d | %7.1f / %7.1f | %7.1f / %7.1f | %7s | %7.2f / %7.2f   %s\n",
+                    qPrintable(query.name), hits, whole.median, whole.p95, shell.median, shell.p95,
+                    qPrintable(ratio), inProcess.median, inProcess.p95, query.typed.toUtf8().constData());
+    }
+
+    const Figures fill = figures(fillGrid(panel, 10000, rounds));
+    std::printf("\nFilling the grid with 10,000 hits: %.1f / %.1f ms\n", fill.median, fill.p95);
+
+    // For comparison: the single statement that makes every row's snippet up front.
+    const BenchQuery common = readQueries(homePath).at(1);
+    const Figures snippets = figures(bareShellQuery(home.databaseFile(), key, common.typed, 3, true));
+    std::printf("The statement with snippet() on every row, sqlcipher, %s: %.0f / %.0f ms\n",
+                common.typed.toUtf8().constData(), snippets.median, snippets.p95);
+
+    reportIndexSize(*db, home.databaseFile());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    try {
+        if (args.size() >= 4 && args.at(1) == QLatin1String("generate")) {
+            GeneratorSettings settings;
+            if (args.size() >= 5)
+                settings.pages = args.at(4).toInt();
+            generateLibrary(args.at(2), args.at(3), settings);
+            return 0;
+        }
+        if (args.size() >= 3 && args.at(1) == QLatin1String("measure"))
+            return measure(args.at(2), args.size() >= 4 ? args.at(3).toInt() : 9);
+    } catch (const RuvoError &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    std::fprintf(stderr, "usage: ruvo-bench-search generate HOME VOCABULARY [PAGES]\n"
+                         "       ruvo-bench-search measure HOME [ROUNDS]\n");
+    return 2;
+}
