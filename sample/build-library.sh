@@ -47,6 +47,4 @@ while IFS=$'\t' read -r meta pdf cover; do
     "$publisher" "${args[@]}"
 done < "$work/plan.tsv"
 "$publisher" tree "$out_home" "$sample_dir/subjects.txt"
-# The publisher's about document (a rich-text HTML file under the name the program reads).
-cp "$sample_dir/about/data3.html" "$out_home/data/data3.cab"
 "$publisher" list "$out_home"
