@@ -61,7 +61,7 @@ QString BrowserPanel::listQueryFailedText()
 }
 
 BrowserPanel::BrowserPanel(LibraryDatabase &db, const LibraryHome &home, QWidget *parent)
-    : QWidget(parent), m_art(art::browserPanel())
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("pnlViewLib"));
     setFixedSize(art::browser::size);
@@ -70,8 +70,7 @@ BrowserPanel::BrowserPanel(LibraryDatabase &db, const LibraryHome &home, QWidget
 
     m_searchButton = new StateButton(this);
     m_searchButton->setObjectName(QStringLiteral("btnSearch"));
-    m_searchButton->setPictures(m_art.search);
-    m_searchButton->move(art::browser::search.topLeft());
+    m_searchButton->setGeometry(art::browser::search);
     m_searchButton->setToolTip(QStringLiteral("جستجو در متن منشورات"));
     connect(m_searchButton, &StateButton::clicked, this, &BrowserPanel::searchPanelRequested);
 
@@ -96,15 +95,13 @@ void BrowserPanel::buildFindControls(const LibraryHome &home)
 
     m_findButton = new StateButton(this);
     m_findButton->setObjectName(QStringLiteral("btnFind"));
-    m_findButton->setPictures(m_art.find);
-    m_findButton->move(art::browser::findButton.topLeft());
+    m_findButton->setGeometry(art::browser::findButton);
     m_findButton->setToolTip(QStringLiteral("یافتن مورد بعدی"));
     connect(m_findButton, &StateButton::clicked, this, &BrowserPanel::findNext);
 
     m_historyDrop = new StateButton(this);
     m_historyDrop->setObjectName(QStringLiteral("btncmb_view"));
-    m_historyDrop->setPictures(m_art.historyDrop);
-    m_historyDrop->move(art::browser::historyDrop.topLeft());
+    m_historyDrop->setGeometry(art::browser::historyDrop);
 
     m_historyList = new QListWidget(this);
     m_historyList->setObjectName(QStringLiteral("ListFind"));
@@ -195,12 +192,10 @@ void BrowserPanel::buildViewButtons()
         auto *button = new StateButton(this);
         button->setObjectName(QLatin1String(kButtonNames[view - 1]));
         button->setToolTip(viewHint(view));
-        button->move(art::browser::viewButtons[view - 1].topLeft());
-        button->setPictures(m_art.views[view - 1].inactive);
+        button->setGeometry(art::browser::viewButtons[view - 1]);
         connect(button, &StateButton::clicked, this, [this, view] { showView(view); });
         m_viewButtons[view - 1] = button;
     }
-    m_viewButtons[Books - 1]->setPictures(m_art.views[Books - 1].active);
     // Only the books and the tree are offered; the other lists are filled all the same.
     for (int view : {Booklets, Periodicals, Brochures})
         m_viewButtons[view - 1]->setEnabled(false);
@@ -298,4 +293,18 @@ void BrowserPanel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.drawPixmap(0, 0, m_art.background);
+}
+
+void BrowserPanel::showEvent(QShowEvent *event)
+{
+    if (m_art.background.isNull()) {
+        m_art = art::browserPanel();
+        m_searchButton->setPictures(m_art.search);
+        m_findButton->setPictures(m_art.find);
+        m_historyDrop->setPictures(m_art.historyDrop);
+        for (int view = Books; view <= Tree; ++view)
+            m_viewButtons[view - 1]->setPictures(view == m_activeView ? m_art.views[view - 1].active
+                                                                      : m_art.views[view - 1].inactive);
+    }
+    QWidget::showEvent(event);
 }

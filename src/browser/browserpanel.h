@@ -64,6 +64,7 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildFindControls(const LibraryHome &home);
@@ -76,7 +77,7 @@ private:
     void followSelection(PublicationListView *list, int key);
     void openFromNode(qint32 tag);
 
-    art::BrowserPanelArt m_art;
+    art::BrowserPanelArt m_art; // drawn on the panel's first show: it is made at start-up, hidden
     StateButton *m_searchButton = nullptr;
     QLineEdit *m_findBox = nullptr;
     StateButton *m_findButton = nullptr;

@@ -64,12 +64,12 @@ private:
     PdfView *m_view;
 };
 
-StateButton *button(QWidget *page, const QRect &place, const ButtonPictures &pictures,
-                    const QString &hint = QString())
+// The button gets its pictures on the page's first show; until then it already has its
+// place and size.
+StateButton *button(QWidget *page, const QRect &place, const QString &hint = QString())
 {
     auto *b = new StateButton(page);
-    b->setPictures(pictures);
-    b->move(place.topLeft());
+    b->setGeometry(place);
     if (!hint.isEmpty())
         b->setToolTip(hint);
     return b;
@@ -107,14 +107,16 @@ ReaderPage::ReaderPage(LibraryDatabase &db, const LibraryHome &home, QWidget *pa
       m_view(new PdfView(this)),
       m_gridTimer(new QTimer(this))
 {
-    const art::ReaderPageArt art = art::readerPage();
+    // The page's pictures are drawn on its first show (ensurePictures): the page is made at
+    // start-up but stays hidden behind the front page, and drawing them costs a good part of
+    // the start.
     m_background->setObjectName(QStringLiteral("imgback"));
-    m_background->setPicture(art.background);
+    m_background->resize(art::pageSize);
     m_background->installEventFilter(this);
 
     buildViewer();
-    buildToolBar(art);
-    buildPageBar(art);
+    buildToolBar();
+    buildPageBar();
 
     m_scrollbar = new ImageScrollbar(scrollbars::readerPage(), art::verticalThumb(), this);
     m_coupler = new PageThumbCoupler(m_scrollbar, m_view, scrollbars::readerPageTrackLength, this);
@@ -186,14 +188,14 @@ void ReaderPage::buildViewer()
     connect(m_view, &PdfView::pageChange, this, [this](int page) { m_pageBox->showPage(page); });
 }
 
-void ReaderPage::buildToolBar(const art::ReaderPageArt &art)
+void ReaderPage::buildToolBar()
 {
     using namespace theme;
-    m_print = button(this, place::print, art.print, QStringLiteral("پرینت کتاب"));
-    m_copyText = button(this, place::copyText, art.copyText, QStringLiteral("یادداشت برداری"));
-    m_fullScreen = button(this, place::fullScreen, art.fullScreen, QStringLiteral("نمایش تمام صفحه"));
-    m_zoomButton = button(this, place::zoomDrop, art.zoomDrop);
-    m_infoButton = button(this, place::info, art.info, QStringLiteral("مشخصات"));
+    m_print = button(this, place::print, QStringLiteral("پرینت کتاب"));
+    m_copyText = button(this, place::copyText, QStringLiteral("یادداشت برداری"));
+    m_fullScreen = button(this, place::fullScreen, QStringLiteral("نمایش تمام صفحه"));
+    m_zoomButton = button(this, place::zoomDrop);
+    m_infoButton = button(this, place::info, QStringLiteral("مشخصات"));
 
     m_handImage = new PictureLabel(this);
     m_handImage->setObjectName(QStringLiteral("img_hand"));
@@ -201,7 +203,9 @@ void ReaderPage::buildToolBar(const art::ReaderPageArt &art)
     m_selectImage = new PictureLabel(this);
     m_selectImage->setObjectName(QStringLiteral("img_select"));
     m_selectImage->move(place::select.topLeft());
-    m_modes = new ViewModeImages(m_handImage, m_selectImage, art.modes, m_view, this);
+    m_modes = new ViewModeImages(m_handImage, m_selectImage, art::ModePictures{}, m_view, this);
+    m_handImage->setGeometry(place::hand); // sized before their pictures come
+    m_selectImage->setGeometry(place::select);
 
     m_zoomLabel = barLabel(this, place::zoomLabel, theme::font(Face::Interface, 11, QFont::Bold));
     m_zoomLabel->setObjectName(QStringLiteral("lblzoom"));
@@ -219,15 +223,15 @@ void ReaderPage::buildToolBar(const art::ReaderPageArt &art)
     connect(m_infoButton, &StateButton::clicked, this, [this] { showBookInformation(this); });
 }
 
-void ReaderPage::buildPageBar(const art::ReaderPageArt &art)
+void ReaderPage::buildPageBar()
 {
     using namespace theme;
-    m_exit = button(this, place::exit, art.exit, QStringLiteral("بازگشت به صفحه قبل"));
-    m_first = button(this, place::first, art.first, QStringLiteral("اولين صفحه"));
-    m_back = button(this, place::back, art.back, QStringLiteral("صفحه قبل"));
-    m_next = button(this, place::next, art.next, QStringLiteral("صفحه بعد"));
-    m_end = button(this, place::end, art.end, QStringLiteral("آخرين صفحه"));
-    m_note = button(this, place::note, art.note, QStringLiteral("مشاهده یادداشت های ذخیره شده"));
+    m_exit = button(this, place::exit, QStringLiteral("بازگشت به صفحه قبل"));
+    m_first = button(this, place::first, QStringLiteral("اولين صفحه"));
+    m_back = button(this, place::back, QStringLiteral("صفحه قبل"));
+    m_next = button(this, place::next, QStringLiteral("صفحه بعد"));
+    m_end = button(this, place::end, QStringLiteral("آخرين صفحه"));
+    m_note = button(this, place::note, QStringLiteral("مشاهده یادداشت های ذخیره شده"));
 
     m_pageBox = new PageNumberBox(this);
     m_pageBox->setObjectName(QStringLiteral("enpage"));
@@ -380,8 +384,25 @@ void ReaderPage::activate()
     m_firstActivation = false;
 }
 
+void ReaderPage::ensurePictures()
+{
+    if (m_picturesDrawn)
+        return;
+    m_picturesDrawn = true;
+    const art::ReaderPageArt art = art::readerPage();
+    m_background->setPicture(art.background);
+    for (const auto &[b, pictures] :
+         {std::pair{m_print, &art.print}, {m_copyText, &art.copyText},
+          {m_fullScreen, &art.fullScreen}, {m_zoomButton, &art.zoomDrop},
+          {m_infoButton, &art.info}, {m_exit, &art.exit}, {m_first, &art.first},
+          {m_back, &art.back}, {m_next, &art.next}, {m_end, &art.end}, {m_note, &art.note}})
+        b->setPictures(*pictures);
+    m_modes->setPictures(art.modes);
+}
+
 void ReaderPage::showEvent(QShowEvent *event)
 {
+    ensurePictures();
     ShellPage::showEvent(event);
     m_search->setShowText(true);
     activate();

@@ -122,8 +122,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildToolBar(const art::ReaderPageArt &art);
-    void buildPageBar(const art::ReaderPageArt &art);
+    void buildToolBar();
+    void buildPageBar();
+    void ensurePictures();
     void buildViewer();
     void buildPanels(const LibraryHome &home);
     void activate();
@@ -131,6 +132,7 @@ private:
     void message(QMessageBox::Icon icon, const QString &text);
 
     LibraryDatabase &m_db;
+    bool m_picturesDrawn = false;
     PictureLabel *m_background;
     PdfView *m_view;
     StateButton *m_print = nullptr;
