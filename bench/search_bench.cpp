@@ -24,7 +24,10 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QRadioButton>
 #include <QTableView>
+#include <QTextEdit>
+#include <QTreeView>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -74,34 +77,61 @@ bool awaitResults(SearchPanel &panel)
     return shown;
 }
 
-// The panel's whole search: from the click on the search button to the grid painted.
-std::vector<double> wholeSearch(SearchPanel &panel, const QString &typed, int rounds, int *hits)
+struct WholeSearch
+{
+    std::vector<double> grid;    // click to grid painted
+    std::vector<double> context; // grid painted to the first hit's context shown
+    int hits = 0;
+};
+
+// The panel's whole search: from the click on the search button to the grid painted (or the
+// tree, when it is the view shown).
+WholeSearch wholeSearch(SearchPanel &panel, const QString &typed, int rounds, bool warmUp = true)
 {
     auto *box = panel.findChild<QLineEdit *>(QStringLiteral("tSearch"));
     auto *grid = panel.findChild<QTableView *>(QStringLiteral("SGrid"));
+    auto *tree = panel.findChild<QTreeView *>(QStringLiteral("xtree"));
     QObject *button = panel.findChild<QObject *>(QStringLiteral("btnDBSearch"));
+    auto *context = panel.findChild<QTextEdit *>(QStringLiteral("rv"));
     box->setText(typed);
-    std::vector<double> ms;
-    for (int round = -1; round < rounds; ++round) { // round -1 warms the caches
-        QElapsedTimer clock;
+    WholeSearch result;
+    QElapsedTimer clock;
+    QEventLoop contextLoop;
+    qint64 contextShown = -1;
+    const auto watch = QObject::connect(context, &QTextEdit::textChanged, [&] {
+        if (contextShown < 0 && !context->toPlainText().isEmpty()) {
+            contextShown = clock.nsecsElapsed();
+            contextLoop.quit();
+        }
+    });
+    for (int round = warmUp ? -1 : 0; round < rounds; ++round) { // round -1 warms the caches
+        context->clear();
+        contextShown = -1;
         clock.start();
         QMetaObject::invokeMethod(button, "clicked");
         if (!awaitResults(panel))
             throw RuvoError(QStringLiteral("search failed: ") + typed);
-        grid->viewport()->repaint();
-        if (round >= 0)
-            ms.push_back(clock.nsecsElapsed() / 1e6);
+        (tree->isVisible() ? tree->viewport() : grid->viewport())->repaint();
+        const qint64 painted = clock.nsecsElapsed();
+        if (contextShown < 0)
+            contextLoop.exec();
+        if (round >= 0) {
+            result.grid.push_back(painted / 1e6);
+            result.context.push_back(std::max<qint64>(0, contextShown - painted) / 1e6);
+        }
     }
-    *hits = grid->model()->rowCount();
-    return ms;
+    QObject::disconnect(watch);
+    result.hits = grid->model()->rowCount();
+    return result;
 }
 
 // The same statement in this process, on the calling thread: what the worker spends.
-std::vector<double> queryInProcess(const LibraryDatabase &db, const QString &typed, int rounds)
+std::vector<double> queryInProcess(const LibraryDatabase &db, const QString &typed, int rounds,
+                                   bool warmUp = true)
 {
     const QString expression = SearchQuery::fromString(typed).matchExpression();
     std::vector<double> ms;
-    for (int round = -1; round < rounds; ++round) {
+    for (int round = warmUp ? -1 : 0; round < rounds; ++round) {
         QElapsedTimer clock;
         clock.start();
         FullTextSearch(db, expression).hits();
@@ -199,27 +229,49 @@ int measure(const QString &homePath, int rounds)
     SearchPanel panel(*db, home);
     panel.show();
 
-    std::printf("Search on %s, %d rounds after one warm-up; times in ms (median / 95th percentile)\n\n",
+    std::printf("Search on %s, %d rounds after a warm-up; times in ms (median / 95th percentile)\n\n",
                 qPrintable(home.databaseFile()), rounds);
-    std::printf("%-7s %8s | %17s | %17s | %7s | %17s\n", "query", "hits", "whole search",
-                "bare, sqlcipher", "ratio", "bare, in process");
+    std::printf("%-7s %8s | %17s | %17s | %5s | %17s | %7s\n", "query", "hits", "whole search",
+                "bare, sqlcipher", "ratio", "bare, in process", "context");
     for (const BenchQuery &query : readQueries(homePath)) {
-        int hits = 0;
-        const Figures whole = figures(wholeSearch(panel, query.typed, rounds, &hits));
-        const Figures shell = figures(bareShellQuery(home.databaseFile(), key, query.typed, rounds));
-        const Figures inProcess = figures(queryInProcess(*db, query.typed, rounds));
+        // The three take turns, round by round, so that a busy moment of the machine falls on
+        // all of them alike. The shell starts afresh each round and runs the query twice.
+        WholeSearch search;
+        std::vector<double> shellMs, inProcessMs;
+        for (int round = 0; round < rounds; ++round) {
+            const WholeSearch one = wholeSearch(panel, query.typed, 1, round == 0);
+            search.grid.push_back(one.grid.front());
+            search.context.push_back(one.context.front());
+            search.hits = one.hits;
+            shellMs.push_back(bareShellQuery(home.databaseFile(), key, query.typed, 1).front());
+            inProcessMs.push_back(queryInProcess(*db, query.typed, 1, round == 0).front());
+        }
+        const Figures whole = figures(search.grid);
+        const Figures shell = figures(shellMs);
+        const Figures inProcess = figures(inProcessMs);
         const QString ratio = shell.median >= 1 ? QString::number(whole.median / shell.median, 'f', 2)
                                                 : QStringLiteral("-");
-        std::printf("%-7s %8d | %7.1f / %7.1f | %7.1f / %7.1f | %7s | %7.2f / %7.2f   %s\n",
-                    qPrintable(query.name), hits, whole.median, whole.p95, shell.median, shell.p95,
-                    qPrintable(ratio), inProcess.median, inProcess.p95, query.typed.toUtf8().constData());
+        std::printf("%-7s %8d | %7.1f / %7.1f | %7.1f / %7.1f | %5s | %7.2f / %7.2f | %7.1f   %s\n",
+                    qPrintable(query.name), search.hits, whole.median, whole.p95, shell.median,
+                    shell.p95, qPrintable(ratio), inProcess.median, inProcess.p95,
+                    figures(search.context).median, query.typed.toUtf8().constData());
     }
+    std::printf("(whole search: click to grid painted; context: then to the first hit's context"
+                " shown; the shell times whole milliseconds)\n");
 
     const Figures fill = figures(fillGrid(panel, 10000, rounds));
     std::printf("\nFilling the grid with 10,000 hits: %.1f / %.1f ms\n", fill.median, fill.p95);
 
-    // For comparison: the single statement that makes every row's snippet up front.
+    // The tree is built at search time when it is the view shown.
     const BenchQuery common = readQueries(homePath).at(1);
+    panel.findChild<QRadioButton *>(QStringLiteral("rdoTree"))->click();
+    const WholeSearch inTree = wholeSearch(panel, common.typed, 3);
+    panel.findChild<QRadioButton *>(QStringLiteral("rdoGrid"))->click();
+    const Figures tree = figures(inTree.grid);
+    std::printf("Whole search with the tree shown, %s, %d hits: %.0f / %.0f ms\n",
+                common.typed.toUtf8().constData(), inTree.hits, tree.median, tree.p95);
+
+    // For comparison: the single statement that makes every row's snippet up front.
     const Figures snippets = figures(bareShellQuery(home.databaseFile(), key, common.typed, 3, true));
     std::printf("The statement with snippet() on every row, sqlcipher, %s: %.0f / %.0f ms\n",
                 common.typed.toUtf8().constData(), snippets.median, snippets.p95);

@@ -2,7 +2,6 @@
 
 #include "app/statebutton.h"
 #include "app/theme.h"
-#include "browser/core/publicationtreemodel.h"
 #include "browser/historycombo.h"
 #include "data/librarydatabase.h"
 #include "data/libraryhome.h"
@@ -257,8 +256,6 @@ void SearchPanel::buildResultViews()
     connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &SearchPanel::followTreeNode);
     connect(m_tree, &QTreeView::doubleClicked, this, [this](const QModelIndex &node) {
-        if (!node.parent().isValid() || m_treeModel.hasChildren(node))
-            return;
         const int row = treeNodeRow(node);
         if (row >= 0)
             openHit(row);
@@ -396,10 +393,8 @@ void SearchPanel::buildTree()
 {
     if (m_searchOrder.isEmpty())
         return; // the tree keeps its nodes
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    fillPublicationTreeModel(m_treeModel, createResultTree(m_searchOrder));
+    m_treeModel.setHits(m_searchOrder);
     m_tree->collapseAll();
-    QGuiApplication::restoreOverrideCursor();
 }
 
 void SearchPanel::clearTree()
@@ -428,9 +423,8 @@ void SearchPanel::followTreeNode(const QModelIndex &node)
 
 int SearchPanel::treeNodeRow(const QModelIndex &node) const
 {
-    const qint64 book = node.parent().data(kNodeTagRole).toLongLong();
-    const int page = node.data(kNodeTagRole).toInt();
-    return m_results.rowOf(book, page);
+    const SearchHit *hit = m_treeModel.hitAt(node);
+    return hit ? m_results.rowOf(hit->bookId, hit->pageNo) : -1;
 }
 
 void SearchPanel::openHit(int row)

@@ -2,10 +2,10 @@
 
 #include "app/searchartwork.h"
 #include "search/core/hitwords.h"
+#include "search/core/resulttreemodel.h"
 #include "search/core/searchresultmodel.h"
 #include "search/core/searchsession.h"
 
-#include <QStandardItemModel>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -88,7 +88,7 @@ private:
     std::vector<std::pair<StateButton *, ButtonPictures art::SearchPanelArt::*>> m_artButtons;
     SearchSession m_session;
     SearchResultModel m_results;
-    QStandardItemModel m_treeModel;
+    ResultTreeModel m_treeModel;
     std::unique_ptr<FullTextSearch> m_contexts;
     QVector<SearchHit> m_searchOrder; // the hits as the search gave them, for the tree
     bool m_busy = false;
