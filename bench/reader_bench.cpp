@@ -1,6 +1,5 @@
 // The page view's speed and memory, side by side with pdftoppm rendering the same page at the
 // same resolution.
-//   ruvo-bench-reader make-book OUT.pdf [PAGES]
 //   ruvo-bench-reader make-pictures OUT.pdf [MEGABYTES]
 //   ruvo-bench-reader measure BOOK.pdf [ROUNDS]
 #include "reader/pdf/pdfdocument.h"
@@ -186,6 +185,7 @@ int measure(const QString &path, int rounds)
         const int last = std::min(pageCount, 1 + std::max(rounds * 2, 8));
         for (int page = 1; page < last; ++page) {
             view.viewport()->repaint();
+            QCoreApplication::processEvents(); // the view asks for the neighbours after painting
             if (!waitFor(view, &PageRenderer::idle, [&] { return view.renderer().isIdle(); }))
                 return 1;
             missed += !view.isPageRendered(page + 1);
@@ -245,14 +245,11 @@ int main(int argc, char **argv)
     const QString command = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const QString path = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     const int number = argc > 3 ? std::atoi(argv[3]) : 0;
-    if (command == QLatin1String("make-book") && !path.isEmpty())
-        return benchpdfs::writeBook(path, number > 0 ? number : 300) ? 0 : 1;
     if (command == QLatin1String("make-pictures") && !path.isEmpty())
         return benchpdfs::writePictureBook(path, number > 0 ? number : 100) ? 0 : 1;
     if (command == QLatin1String("measure") && !path.isEmpty())
         return measure(path, number > 0 ? number : 5);
-    std::fprintf(stderr, "usage: ruvo-bench-reader make-book OUT.pdf [PAGES]\n"
-                         "       ruvo-bench-reader make-pictures OUT.pdf [MEGABYTES]\n"
+    std::fprintf(stderr, "usage: ruvo-bench-reader make-pictures OUT.pdf [MEGABYTES]\n"
                          "       ruvo-bench-reader measure BOOK.pdf [ROUNDS]\n");
     return 2;
 }

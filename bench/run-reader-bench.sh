@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The page view against pdftoppm: first page painted, page turns, peak memory; for a 300-page
-# book (the sample library's long book when it has been built, else a generated one) and for a
-# generated PDF of about 100 MB. The generated files stay in build/bench/ for later runs.
+# The page view against pdftoppm: first page painted, page turns, peak memory; for the sample
+# library's long book and for a generated PDF of about 100 MB (kept in build/bench/ for later
+# runs).
 #   bench/run-reader-bench.sh [ROUNDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,13 +9,9 @@ rounds=${1:-5}
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target ruvo-bench-reader -j2 >/dev/null
 bench=build/bench/ruvo-bench-reader
-mkdir -p build/bench
 
 book=build/sample/pdf/almanac.pdf
-if [ ! -f "$book" ]; then
-  book=build/bench/book-300.pdf
-  [ -f "$book" ] || "$bench" make-book "$book" 300
-fi
+[ -f "$book" ] || bash sample/build-library.sh build "$(mktemp -d)/home" >/dev/null
 large=build/bench/pictures-100mb.pdf
 [ -f "$large" ] || "$bench" make-pictures "$large" 100
 

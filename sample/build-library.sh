@@ -6,7 +6,8 @@
 # BUILD_DIR is a configured CMake build folder of this project; OUT_HOME is an empty or missing
 # folder that becomes the library home. Every publication of sample/library.json is typeset
 # into BUILD_DIR/sample (pdf/NAME.pdf, covers/NAME.jpg, meta/NAME.json), then the publisher
-# tool creates the library at OUT_HOME and adds the publications in the order of their keys. The same sources
+# tool creates the library at OUT_HOME, adds the publications in the order of their keys and
+# writes the subject tree from sample/subjects.txt. The same sources
 # give the same publications, byte for byte; only the database key is new each time.
 set -euo pipefail
 
@@ -38,9 +39,12 @@ python3 "$sample_dir/tools/prepare.py" "$sample_dir" "$work"
 
 mkdir -p "$out_home"
 "$publisher" create "$out_home"
+# The publisher's about document, shown by the about page.
+cp "$sample_dir/about/data3.html" "$out_home/data/data3.cab"
 while IFS=$'\t' read -r meta pdf cover; do
     args=(add "$out_home" --meta "$meta" --cover "$cover")
     if [ "$pdf" != - ]; then args+=(--pdf "$pdf"); fi
     "$publisher" "${args[@]}"
 done < "$work/plan.tsv"
+"$publisher" tree "$out_home" "$sample_dir/subjects.txt"
 "$publisher" list "$out_home"

@@ -9,7 +9,7 @@ packages=(
   libzip-dev libcpp-httplib-dev
   fonts-noto-core fonts-farsiweb
   googletest
-  xvfb xauth imagemagick xdotool x11-utils
+  xvfb xauth imagemagick xdotool x11-utils time
 )
 missing=()
 for p in "${packages[@]}"; do

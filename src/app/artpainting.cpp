@@ -1,5 +1,7 @@
 #include "app/artpainting.h"
 
+#include "app/artwork.h"
+
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QTextOption>
@@ -38,16 +40,27 @@ void paperGround(QPainter &p, const QRect &area)
     p.fillRect(area, QBrush(grain));
 }
 
+QPixmap paperPage()
+{
+    // Drawn anew for each page: drawing it costs less than copying a kept one would, since
+    // fresh memory is what a full-page picture costs most.
+    QPixmap pm(pageSize);
+    QPainter p(&pm);
+    paperGround(p, pm.rect());
+    return pm;
+}
+
 void card(QPainter &p, const QRectF &area, qreal radius)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    for (int i = 3; i >= 1; --i) {
+    // A soft shadow of three fading rings, drawn as lines rather than three filled cards.
+    p.setBrush(Qt::NoBrush);
+    for (int i = 1; i <= 3; ++i) {
         QColor shadow = colour::ink;
-        shadow.setAlpha(8 * (4 - i));
-        p.setPen(Qt::NoPen);
-        p.setBrush(shadow);
-        p.drawRoundedRect(area.adjusted(-i, -i + 1, i, i + 1), radius + i, radius + i);
+        shadow.setAlpha(30 - 8 * i);
+        p.setPen(QPen(shadow, 1));
+        p.drawRoundedRect(area.adjusted(-i + 0.5, -i + 1.5, i - 0.5, i + 0.5), radius + i, radius + i);
     }
     p.setBrush(colour::card);
     QColor rule = colour::ink;

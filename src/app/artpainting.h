@@ -11,6 +11,8 @@ namespace art::paint {
 
 // Warm paper with a soft light in the middle and a hint of grain.
 void paperGround(QPainter &p, const QRect &area);
+// A new page-sized picture of that paper.
+QPixmap paperPage();
 // A framed card on paper: light fill, a fine ink rule and a faint shadow.
 void card(QPainter &p, const QRectF &area, qreal radius = 6);
 // The eight-pointed star of the program's mark, made of two squares and rings.

@@ -7,7 +7,8 @@
 // Every picture of the shell and of the pages that share its look, drawn by code from the
 // palette and faces of theme.h. Button pictures are cut from the ground they stand on, so they
 // are drawn opaque and still sit seamlessly on their page; each background carries its buttons'
-// normal pictures.
+// normal pictures. The pages' pictures are drawn once in a run and then shared; all drawing
+// happens on the user-interface thread.
 namespace art {
 
 constexpr QSize pageSize{1024, 698};
@@ -64,5 +65,9 @@ struct AboutBoxArt
     ButtonPictures close;
 };
 AboutBoxArt aboutBox(const QString &title);
+
+// Draws the pictures that the shell shows first, so that start-up can do it while it waits
+// for other work.
+void prepareShellPictures(const QString &title);
 
 } // namespace art

@@ -69,15 +69,14 @@ void drawFooter(QPainter &p)
 
 } // namespace
 
-FrontPageArt frontPage()
+static FrontPageArt drawFrontPage()
 {
-    QPixmap ground(pageSize);
+    QPixmap ground = paint::paperPage();
     {
         QPainter p(&ground);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setLayoutDirection(Qt::RightToLeft);
-        paint::paperGround(p, ground.rect());
         drawFrame(p);
         drawTitle(p);
         drawFooter(p);
@@ -93,12 +92,19 @@ FrontPageArt frontPage()
     art.guide = paint::cutButton(ground, guideRect, paint::captionPlate(QStringLiteral("راهنما")));
     art.update = paint::cutButton(ground, updateRect, paint::updateTile, {false, true});
 
-    art.background = ground;
-    for (const auto &[place, pictures] :
-         {std::pair{libraryRect, &art.library}, std::pair{aboutPublisherRect, &art.aboutPublisher},
-          std::pair{guideRect, &art.guide}, std::pair{updateRect, &art.update}})
-        paint::stamp(art.background, place, *pictures);
+    // The buttons are cut; the ground itself becomes the background, without a copy.
+    art.background = std::move(ground);
+    paint::stamp(art.background, libraryRect, art.library);
+    paint::stamp(art.background, aboutPublisherRect, art.aboutPublisher);
+    paint::stamp(art.background, guideRect, art.guide);
+    paint::stamp(art.background, updateRect, art.update);
     return art;
+}
+
+FrontPageArt frontPage()
+{
+    static const FrontPageArt *art = new FrontPageArt(drawFrontPage()); // kept to the end
+    return *art;
 }
 
 } // namespace art

@@ -10,18 +10,18 @@ namespace {
 // The paper page with a framed card for the content and the page's name at the foot.
 QPixmap pageGround(const QRectF &cardArea, const QString &name)
 {
-    QPixmap ground(pageSize);
+    QPixmap ground = paint::paperPage();
     QPainter p(&ground);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setLayoutDirection(Qt::RightToLeft);
-    paint::paperGround(p, ground.rect());
     paint::card(p, cardArea, 6);
     paint::rosette(p, QPointF(981, 667), 10, colour::brass, 0.9);
     p.setFont(font(Face::Heading, 13, QFont::Bold));
     p.setPen(colour::teal);
     p.drawText(QRect(560, 652, 404, 30), Qt::AlignRight | Qt::AlignVCenter, name);
     paint::ornamentRule(p, QPointF(512, 667), 180, colour::brassLight);
+    p.end();
     return ground;
 }
 
@@ -29,7 +29,7 @@ PageArt withBack(QPixmap ground)
 {
     PageArt art;
     art.back = paint::cutButton(ground, backRect, paint::backPlate);
-    art.background = ground;
+    art.background = std::move(ground);
     paint::stamp(art.background, backRect, art.back);
     return art;
 }
@@ -51,25 +51,29 @@ void arrowHead(QPainter &p, const QPointF &tip, bool up)
 
 PageArt helpPage()
 {
-    return withBack(pageGround(QRectF(21, 23, 978, 628), QStringLiteral("راهنمای استفاده از برنامه")));
+    static const PageArt *art = new PageArt(withBack(
+        pageGround(QRectF(21, 23, 978, 628), QStringLiteral("راهنمای استفاده از برنامه"))));
+    return *art;
 }
 
-PageArt aboutPage()
+static PageArt drawAboutPage()
 {
     QPixmap ground = pageGround(QRectF(25, 28, 960, 622), QStringLiteral("درباره نشر تاوو"));
-    QPainter p(&ground);
-    p.setRenderHint(QPainter::Antialiasing);
-    // The track of the scrollbar: a groove from below the up arrow to above the down arrow.
-    p.setPen(Qt::NoPen);
-    p.setBrush(thumbGroove());
-    p.drawRoundedRect(QRectF(987, 40, 7, 595), 3.5, 3.5);
-    p.setBrush(colour::teal);
-    arrowHead(p, QPointF(992, 30), true);
-    arrowHead(p, QPointF(992, 646), false);
-    return withBack(ground);
+    {
+        QPainter p(&ground);
+        p.setRenderHint(QPainter::Antialiasing);
+        // The track of the scrollbar: a groove from below the up arrow to above the down arrow.
+        p.setPen(Qt::NoPen);
+        p.setBrush(thumbGroove());
+        p.drawRoundedRect(QRectF(987, 40, 7, 595), 3.5, 3.5);
+        p.setBrush(colour::teal);
+        arrowHead(p, QPointF(992, 30), true);
+        arrowHead(p, QPointF(992, 646), false);
+    }
+    return withBack(std::move(ground));
 }
 
-QPixmap verticalThumb()
+static QPixmap drawVerticalThumb()
 {
     QPixmap thumb(7, 28);
     thumb.fill(thumbGroove()); // the thumb always stands on the groove
@@ -85,6 +89,18 @@ QPixmap verticalThumb()
     for (int y : {11, 14, 17})
         p.drawLine(QPointF(2, y + 0.5), QPointF(5, y + 0.5));
     return thumb;
+}
+
+PageArt aboutPage()
+{
+    static const PageArt *art = new PageArt(drawAboutPage());
+    return *art;
+}
+
+QPixmap verticalThumb()
+{
+    static const QPixmap *thumb = new QPixmap(drawVerticalThumb());
+    return *thumb;
 }
 
 } // namespace art

@@ -1,4 +1,5 @@
 #include "app/artpainting.h"
+#include "app/artwork.h"
 #include "app/readerartwork.h"
 
 #include <QPainterPath>
@@ -196,6 +197,17 @@ QPixmap modePicture(const QPixmap &ground, const QRect &place, bool hand, bool a
     return pm;
 }
 
+// The teal band across the top of a box, under its title, with a brass rule below it.
+void titleBand(QPainter &p, int width, int height)
+{
+    QLinearGradient band(0, 0, 0, height);
+    band.setColorAt(0, colour::teal);
+    band.setColorAt(1, colour::tealDeep);
+    p.fillRect(QRect(0, 0, width, height), band);
+    p.setPen(QPen(colour::brass, 1));
+    p.drawLine(QPointF(0, height + 0.5), QPointF(width, height + 0.5));
+}
+
 void barGround(QPainter &p, const QRectF &area)
 {
     QLinearGradient fill(area.topLeft(), area.bottomLeft());
@@ -232,20 +244,7 @@ auto smallPlate(const QString &caption)
 
 QPixmap horizontalThumb()
 {
-    QPixmap thumb(28, 7);
-    thumb.fill(groove());
-    QPainter p(&thumb);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient fill(0, 0, 0, 7);
-    fill.setColorAt(0, colour::tealLight);
-    fill.setColorAt(1, colour::tealDeep);
-    p.setPen(Qt::NoPen);
-    p.setBrush(fill);
-    p.drawRoundedRect(QRectF(0, 0, 28, 7), 3.5, 3.5);
-    p.setPen(QPen(colour::brassLight, 1));
-    for (int x : {11, 14, 17})
-        p.drawLine(QPointF(x + 0.5, 2), QPointF(x + 0.5, 5));
-    return thumb;
+    return verticalThumb().transformed(QTransform().rotate(90));
 }
 
 TrackPieces trackPieces()
@@ -343,13 +342,7 @@ InfoBoxArt infoBox()
         QPainter p(&ground);
         prepare(p);
         paint::paperGround(p, ground.rect());
-        // The title band, with the frame of the whole box.
-        QLinearGradient band(0, 0, 0, 30);
-        band.setColorAt(0, colour::teal);
-        band.setColorAt(1, colour::tealDeep);
-        p.fillRect(QRect(0, 0, infobox::size.width(), 31), band);
-        p.setPen(QPen(colour::brass, 1));
-        p.drawLine(QPointF(0, 31.5), QPointF(infobox::size.width(), 31.5));
+        titleBand(p, infobox::size.width(), 31);
         paint::rosette(p, QPointF(409, 16), 10, colour::brassLight, 0.9);
         p.setPen(QPen(colour::tealDeep, 1));
         p.setBrush(Qt::NoBrush);
@@ -408,12 +401,7 @@ QPixmap printPanel()
     QPainter p(&panel);
     prepare(p);
     paint::paperGround(p, panel.rect());
-    QLinearGradient band(0, 0, 0, 28);
-    band.setColorAt(0, colour::teal);
-    band.setColorAt(1, colour::tealDeep);
-    p.fillRect(QRect(0, 0, panel.width(), 28), band);
-    p.setPen(QPen(colour::brass, 1));
-    p.drawLine(QPointF(0, 28.5), QPointF(panel.width(), 28.5));
+    titleBand(p, panel.width(), 28);
     p.setPen(QPen(colour::tealDeep, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, panel.width() - 1, panel.height() - 1));
@@ -426,6 +414,157 @@ QPixmap printPanel()
     p.setBrush(colour::card);
     p.drawRect(QRectF(8, 20, 20, 14));
     return panel;
+}
+
+} // namespace art
+
+// The reader page, in the same dress as the full-screen tool bar: a teal frame round the page
+// view whose top band carries the tools and whose bottom band the page controls.
+namespace art {
+
+namespace {
+
+void fullScreenSign(QPainter &p, const QRectF &box, ButtonPicture state)
+{
+    barHalo(p, box, state);
+    const QPointF c = box.center() + pressShift(state);
+    p.setPen(QPen(barInk(state), 1.5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    // Four corners pointing outward.
+    const qreal r = 6.5, leg = 3.5;
+    for (const QPointF &d : {QPointF(-1, -1), QPointF(1, -1), QPointF(1, 1), QPointF(-1, 1)}) {
+        const QPointF corner = c + QPointF(d.x() * r, d.y() * r);
+        QPolygonF hook;
+        hook << corner - QPointF(d.x() * leg, 0) << corner << corner - QPointF(0, d.y() * leg);
+        p.drawPolyline(hook);
+    }
+}
+
+// The notes medallion that hangs below the page bar: a brass ring with a notebook in it.
+void noteSign(QPainter &p, const QRectF &box, ButtonPicture state)
+{
+    const QPointF c = QPointF(box.center().x(), box.top() + 27) + pressShift(state);
+    QRadialGradient disc(c - QPointF(4, 6), 30);
+    const bool lit = state == ButtonPicture::Over || state == ButtonPicture::Up;
+    disc.setColorAt(0, lit ? colour::tealLight.lighter(112) : colour::tealLight);
+    disc.setColorAt(1, state == ButtonPicture::Down ? colour::tealDeep.darker(110) : colour::tealDeep);
+    p.setPen(QPen(lit ? colour::brassLight : colour::brass, 1.6));
+    p.setBrush(disc);
+    p.drawEllipse(c, 25, 25);
+    const QColor ink = barInk(state);
+    // A notebook with a pen.
+    const QRectF book(c.x() - 9, c.y() - 11, 17, 22);
+    p.setPen(QPen(ink, 1.3));
+    p.setBrush(withAlpha(ink, 45));
+    p.drawRoundedRect(book, 2, 2);
+    p.setPen(QPen(ink, 1));
+    for (int i = 0; i < 4; ++i)
+        p.drawLine(QPointF(book.left() + 4, book.top() + 6 + 4 * i),
+                   QPointF(book.right() - 3 - (i % 2) * 3, book.top() + 6 + 4 * i));
+    p.setPen(QPen(colour::brassLight, 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c + QPointF(4, 9), c + QPointF(13, -4));
+}
+
+void pageFrame(QPainter &p)
+{
+    // The frame: teal, with brass edges, round the view and its two bands.
+    const QRectF frame(29, 26, 616, 643);
+    QLinearGradient fill(frame.topLeft(), frame.bottomLeft());
+    fill.setColorAt(0, colour::teal);
+    fill.setColorAt(1, colour::tealDeep);
+    QPainterPath outline;
+    outline.addRoundedRect(frame, 9, 9);
+    for (int i = 3; i >= 1; --i) { // a soft shadow on the paper
+        p.setPen(Qt::NoPen);
+        p.setBrush(withAlpha(colour::ink, 10 * (4 - i)));
+        p.drawRoundedRect(frame.adjusted(-i, -i + 2, i, i + 2), 9 + i, 9 + i);
+    }
+    p.fillPath(outline, fill);
+    p.setPen(QPen(withAlpha(colour::brassLight, 150), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(frame.adjusted(0.5, 0.5, -0.5, -0.5), 9, 9);
+
+    // The well: the view's ground and, right of it, the page scrollbar's track.
+    const QRectF well(33, 55, 610, 581);
+    p.fillRect(well, colour::paper);
+    p.setPen(QPen(withAlpha(colour::brass, 160), 1));
+    p.drawRect(well.adjusted(-0.5, -0.5, 0.5, 0.5));
+    p.fillRect(QRectF(632, 56, 11, 579), colour::paper);
+    p.setPen(QPen(withAlpha(colour::ink, 40), 1));
+    p.drawLine(QPointF(632.5, 56), QPointF(632.5, 635));
+    p.setPen(Qt::NoPen);
+    p.setBrush(groove());
+    p.drawRoundedRect(QRectF(634, 66, 7, 559), 3.5, 3.5);
+    p.setBrush(colour::teal);
+    for (const auto &[tip, up] : {std::pair{QPointF(637.5, 58.5), true}, {QPointF(637.5, 632), false}}) {
+        QPolygonF head;
+        const qreal d = up ? 1 : -1;
+        head << tip << tip + QPointF(-3.5, 5 * d) << tip + QPointF(3.5, 5 * d);
+        p.drawPolygon(head);
+    }
+
+    // Sunken fields for the labels, dividers between groups of tools.
+    for (const QRect &field : {readerpage::zoomLabel, readerpage::pages, readerpage::title})
+        barField(p, QRectF(field).adjusted(-2, -1, 2, 1));
+    p.setPen(QPen(withAlpha(colour::brassLight, 70), 1));
+    for (int x : {102, 180, 240, 330, 616})
+        p.drawLine(QPointF(x + 0.5, 36), QPointF(x + 0.5, 52));
+    for (int x : {80, 221, 364})
+        p.drawLine(QPointF(x + 0.5, 645), QPointF(x + 0.5, 661));
+
+    const QColor caption = withAlpha(colour::paper, 200);
+    p.setFont(font(Face::Interface, 11));
+    p.setPen(caption);
+    p.drawText(QRectF(300, 36, 30, 20), Qt::AlignCenter, QStringLiteral("صفحه"));
+    p.drawText(QRectF(370, 643, 145, 22), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("رفتن به صفحه"));
+}
+
+void panelGround(QPainter &p)
+{
+    paint::card(p, QRectF(readerpage::panels).adjusted(2, 0, -2, -8), 8);
+}
+
+} // namespace
+
+ReaderPageArt readerPage()
+{
+    QPixmap ground(pageSize);
+    {
+        QPainter p(&ground);
+        prepare(p);
+        paint::paperGround(p, ground.rect());
+        pageFrame(p);
+        panelGround(p);
+    }
+
+    ReaderPageArt art;
+    art.print = paint::cutButton(ground, readerpage::print, printSign);
+    art.copyText = paint::cutButton(ground, readerpage::copyText, copyTextSign);
+    art.fullScreen = paint::cutButton(ground, readerpage::fullScreen, fullScreenSign);
+    art.zoomDrop = paint::cutButton(ground, readerpage::zoomDrop, zoomDropSign);
+    art.info = paint::cutButton(ground, readerpage::info, infoSign);
+    art.exit = paint::cutButton(ground, readerpage::exit, smallPlate(QStringLiteral("بازگشت")));
+    art.first = paint::cutButton(ground, readerpage::first, navigationSign(true, true, true));
+    art.back = paint::cutButton(ground, readerpage::back, navigationSign(true, false, false));
+    art.next = paint::cutButton(ground, readerpage::next, navigationSign(false, false, false));
+    art.end = paint::cutButton(ground, readerpage::end, navigationSign(false, true, true));
+    art.note = paint::cutButton(ground, readerpage::note, noteSign);
+    art.modes = {modePicture(ground, readerpage::hand, true, false),
+                 modePicture(ground, readerpage::hand, true, true),
+                 modePicture(ground, readerpage::select, false, false),
+                 modePicture(ground, readerpage::select, false, true)};
+
+    art.background = ground;
+    for (const auto &[place, pictures] :
+         {std::pair{readerpage::print, &art.print}, {readerpage::copyText, &art.copyText},
+          {readerpage::fullScreen, &art.fullScreen}, {readerpage::zoomDrop, &art.zoomDrop},
+          {readerpage::info, &art.info}, {readerpage::exit, &art.exit},
+          {readerpage::first, &art.first}, {readerpage::back, &art.back},
+          {readerpage::next, &art.next}, {readerpage::end, &art.end},
+          {readerpage::note, &art.note}})
+        paint::stamp(art.background, place, *pictures);
+    return art;
 }
 
 } // namespace art

@@ -32,7 +32,7 @@ auto titleSign(bool close)
 
 } // namespace
 
-TitleStripArt titleStrip(const QString &title)
+static TitleStripArt drawTitleStrip(const QString &title)
 {
     QPixmap ground(1024, 30);
     {
@@ -61,10 +61,27 @@ TitleStripArt titleStrip(const QString &title)
     TitleStripArt art;
     art.minimise = paint::cutButton(ground, minimiseRect, titleSign(false));
     art.close = paint::cutButton(ground, closeRect, titleSign(true));
-    art.strip = ground;
+    art.strip = std::move(ground);
     paint::stamp(art.strip, minimiseRect, art.minimise);
     paint::stamp(art.strip, closeRect, art.close);
     return art;
+}
+
+TitleStripArt titleStrip(const QString &title)
+{
+    static QString drawnFor;
+    static TitleStripArt *art = new TitleStripArt; // kept to the end, like the pages' pictures
+    if (art->strip.isNull() || drawnFor != title) {
+        *art = drawTitleStrip(title);
+        drawnFor = title;
+    }
+    return *art;
+}
+
+void prepareShellPictures(const QString &title)
+{
+    titleStrip(title);
+    frontPage();
 }
 
 AboutBoxArt aboutBox(const QString &title)
@@ -113,7 +130,7 @@ AboutBoxArt aboutBox(const QString &title)
     }
     AboutBoxArt art;
     art.close = paint::cutButton(ground, aboutBoxCloseRect, titleSign(true));
-    art.picture = ground;
+    art.picture = std::move(ground);
     paint::stamp(art.picture, aboutBoxCloseRect, art.close);
     return art;
 }

@@ -4,6 +4,9 @@
 
 int main(int argc, char **argv)
 {
+    // The engine check and the opening of the library begin before the application object,
+    // so that they overlap its own start.
+    RuvoSession session(RuvoSession::defaultOptions());
     QApplication app(argc, argv);
-    return runRuvo(app);
+    return runRuvo(app, session);
 }

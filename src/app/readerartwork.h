@@ -81,6 +81,49 @@ struct InfoBoxArt
 };
 InfoBoxArt infoBox();
 
+// The reader page (1024 x 698): the page view framed by its tool bar above and its page bar
+// below, the page scrollbar's track on the right of the view, and the ground of the panels.
+namespace readerpage {
+constexpr QRect view{34, 57, 598, 578};
+constexpr QRect print{36, 28, 29, 29};
+constexpr QRect copyText{69, 28, 29, 29};
+constexpr QRect fullScreen{107, 35, 24, 22};
+constexpr QRect hand{131, 35, 22, 22};
+constexpr QRect select{153, 35, 24, 22};
+constexpr QRect zoomDrop{184, 37, 11, 18};
+constexpr QRect zoomLabel{197, 38, 35, 16};
+constexpr QRect zoomList{184, 55, 50, 118};
+constexpr QRect pages{266, 38, 33, 16};
+constexpr QRect title{335, 36, 280, 20};
+constexpr QRect info{620, 38, 20, 16};
+constexpr QRect exit{29, 645, 42, 17};
+constexpr QRect first{226, 646, 20, 16};
+constexpr QRect back{247, 646, 20, 16};
+constexpr QRect pageBox{270, 644, 43, 19};
+constexpr QRect next{316, 646, 20, 16};
+constexpr QRect end{339, 646, 20, 16};
+constexpr QRect note{521, 637, 58, 59};
+constexpr QRect panels{655, 28, 345, 670};
+} // namespace readerpage
+
+struct ReaderPageArt
+{
+    QPixmap background; // with the buttons' normal pictures
+    ButtonPictures print;
+    ButtonPictures copyText;
+    ButtonPictures fullScreen;
+    ButtonPictures zoomDrop;
+    ButtonPictures info;
+    ButtonPictures exit;
+    ButtonPictures first;
+    ButtonPictures back;
+    ButtonPictures next;
+    ButtonPictures end;
+    ButtonPictures note;
+    ModePictures modes;
+};
+ReaderPageArt readerPage();
+
 // The print progress panel (266 x 110), without its texts.
 constexpr QSize printPanelSize{266, 110};
 QPixmap printPanel();

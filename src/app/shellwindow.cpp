@@ -16,7 +16,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-ShellWindow::ShellWindow(const ShellContent &content, QWidget *parent)
+ShellWindow::ShellWindow(const ShellContent &content, LibraryDatabase &db,
+                         const LibraryHome &home, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       m_strip(new DragPicture(this)),
       m_minimise(new StateButton(this)),
@@ -27,6 +28,7 @@ ShellWindow::ShellWindow(const ShellContent &content, QWidget *parent)
     setWindowTitle(applicationTitle());
     setLayoutDirection(Qt::RightToLeft);
     setFixedSize(windowSize);
+    setAttribute(Qt::WA_AlwaysShowToolTips); // every button shows its hint
 
     const art::TitleStripArt strip = art::titleStrip(applicationTitle());
     m_strip->setPicture(strip.strip);
@@ -44,7 +46,7 @@ ShellWindow::ShellWindow(const ShellContent &content, QWidget *parent)
 
     m_pages->setGeometry(0, 30, 1024, 698);
     // The pages in the order of their making; each lives until the program ends.
-    m_reader = new ReaderPage;
+    m_reader = new ReaderPage(db, home);
     addPage(m_reader);
     m_noteEditor = new NoteEditorPage;
     addPage(m_noteEditor);

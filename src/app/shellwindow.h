@@ -9,6 +9,8 @@ class DragPicture;
 class FrontPage;
 class HelpPage;
 class HotSpot;
+class LibraryDatabase;
+class LibraryHome;
 class NoteEditorPage;
 class PageContainer;
 class ReaderPage;
@@ -31,7 +33,9 @@ class ShellWindow : public QWidget
 public:
     static constexpr QSize windowSize{1024, 728};
 
-    explicit ShellWindow(const ShellContent &content, QWidget *parent = nullptr);
+    // The reader page reads the library through `db` and its files under `home`.
+    ShellWindow(const ShellContent &content, LibraryDatabase &db, const LibraryHome &home,
+                QWidget *parent = nullptr);
 
     PageContainer *pages() const { return m_pages; }
     ReaderPage *readerPage() const { return m_reader; }

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/artwork.h"
+#include "app/messagebox.h"
 #include "app/resources.h"
 #include "app/shellwindow.h"
 #include "app/theme.h"
@@ -11,22 +12,64 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QToolTip>
+#include <future>
+
+namespace {
+
+EarlyChecks runEarlyChecks(const QByteArray &pdf, const LibraryHome &home)
+{
+    theme::loadFontConfiguration(); // ready before the first picture is drawn
+    EarlyChecks checks;
+    checks.engineUsable = pdfEngineOpens(pdf);
+    if (!checks.engineUsable)
+        return checks; // nothing else of the start-up runs
+    try {
+        checks.database = openLibrary(home);
+    } catch (const RuvoError &error) {
+        checks.databaseError = error.text();
+    }
+    return checks;
+}
+
+} // namespace
+
+RuvoSession::Options RuvoSession::defaultOptions()
+{
+    return {LibraryHome::fromEnvironment(), engineCheckPdf(), showStartupMessage};
+}
 
 RuvoSession::RuvoSession(Options options) : m_options(std::move(options))
 {
     if (!m_options.showMessage)
         m_options.showMessage = showStartupMessage;
+    m_early = std::async(std::launch::async, runEarlyChecks, m_options.enginePdf, m_options.home);
 }
 
-RuvoSession::~RuvoSession() = default;
+RuvoSession::~RuvoSession()
+{
+    if (m_early.valid())
+        m_early.wait(); // a session ended before start() still lets its worker finish
+}
+
+void RuvoSession::finish()
+{
+    m_shell.reset(); // the pages go with the shell, unasked
+    m_database.reset();
+}
 
 StartupOutcome RuvoSession::start()
 {
+    art::prepareShellPictures(applicationTitle());
+    EarlyChecks early = m_early.get();
+
     StartupSteps steps;
-    steps.pdfEngineUsable = [this] { return pdfEngineOpens(m_options.enginePdf); };
-    steps.openDatabase = [this] { m_database = openLibrary(m_options.home); };
+    steps.pdfEngineUsable = [&] { return early.engineUsable; };
+    steps.openDatabase = [&] {
+        if (early.databaseError)
+            throw RuvoError(*early.databaseError);
+        m_database = std::move(early.database);
+    };
     // The update dialog, once it exists, is made here, before the version check.
     steps.readVersion = [this]() -> std::optional<VersionRow> {
         Statement query = m_database->prepare(QStringLiteral("select * from ver limit 1"));
@@ -40,10 +83,11 @@ StartupOutcome RuvoSession::start()
     };
     steps.buildWindows = [this](const QString &dbVer) {
         m_dbVer = dbVer;
-        // The save-to-note dialog, once it exists, is made here, before the pages; the
-        // full-screen view after them.
+        // Still to come in its place: the save-to-note dialog, before the pages. The reader
+        // page keeps the current-publication buffer and makes the full-screen view.
         m_shell = std::make_unique<ShellWindow>(
-            ShellContent{m_options.home.aboutDocument(), art::userGuideText()});
+            ShellContent{m_options.home.aboutDocument(), art::userGuideText()}, *m_database,
+            m_options.home);
     };
     steps.showMessage = m_options.showMessage;
     return runStartupSequence(steps);
@@ -67,10 +111,7 @@ bool pdfEngineOpens(const QByteArray &pdf)
 
 void showStartupMessage(const StartupMessage &message)
 {
-    QMessageBox box(QMessageBox::Critical, message.caption, message.text, QMessageBox::Ok);
-    box.setLayoutDirection(Qt::RightToLeft);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("تأیید"));
-    box.exec();
+    showMessageBox(nullptr, QMessageBox::Critical, message.text, message.caption);
 }
 
 void prepareApplication(QApplication &app)
@@ -78,21 +119,29 @@ void prepareApplication(QApplication &app)
     app.setApplicationName(QStringLiteral("ruvo"));
     app.setLayoutDirection(Qt::RightToLeft);
     app.setFont(theme::font(theme::Face::Interface, 13));
+    // Hints in the program's colours: ink on light paper.
+    QPalette hint = QToolTip::palette();
+    hint.setColor(QPalette::ToolTipBase, theme::colour::card);
+    hint.setColor(QPalette::ToolTipText, theme::colour::ink);
+    QToolTip::setPalette(hint);
 }
 
-int runRuvo(QApplication &app, const std::function<void(ShellWindow &)> &shown)
+int runRuvo(QApplication &app, RuvoSession &session,
+            const std::function<void(ShellWindow &)> &shown)
 {
     prepareApplication(app);
-    RuvoSession session({LibraryHome::fromEnvironment(), engineCheckPdf(), {}});
     switch (session.start()) {
     case StartupOutcome::Run: break;
     case StartupOutcome::WrongVersion: return 0; // a quiet end, as if closed
     case StartupOutcome::EngineMissing:
-    case StartupOutcome::DatabaseFailed: return 1;
+    case StartupOutcome::DatabaseFailed:
+    case StartupOutcome::PagesFailed: return 1;
     }
     ShellWindow &shell = *session.shell();
     if (shown)
         QObject::connect(&shell, &ShellWindow::frontPageShown, &shell, [&] { shown(shell); });
     shell.show();
-    return app.exec();
+    const int code = app.exec();
+    session.finish();
+    return code;
 }

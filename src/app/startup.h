@@ -5,11 +5,22 @@
 
 #include <QByteArray>
 #include <functional>
+#include <future>
 #include <memory>
+#include <optional>
 
 class LibraryDatabase;
 class QApplication;
 class ShellWindow;
+
+// What start-up finds out before any window is built: whether the PDF engine works, and the
+// opened library or the reason it did not open.
+struct EarlyChecks
+{
+    bool engineUsable = false;
+    std::unique_ptr<LibraryDatabase> database;
+    std::optional<QString> databaseError;
+};
 
 // One run of the program: the start-up sequence and everything that lives as long as the
 // shell (the library connection, the version text, the shell with its pages).
@@ -22,11 +33,21 @@ public:
         QByteArray enginePdf;                                   // the engine's test document
         std::function<void(const StartupMessage &)> showMessage; // a modal box by default
     };
+    // The program's own: the library home of the environment and the engine's test document.
+    static Options defaultOptions();
+
+    // Begins, on a worker thread, the checks that need no application object: the PDF engine
+    // opens its test document, then the library is opened (its key derivation alone takes tens
+    // of milliseconds). A session may thus be made before the application object.
     explicit RuvoSession(Options options);
     ~RuvoSession();
 
-    // Runs the start-up sequence. On Run the shell is built but not shown yet.
+    // Runs the start-up sequence: draws the shell's pictures while the checks finish, then
+    // takes their outcome step by step. On Run the shell is built but not shown yet.
     StartupOutcome start();
+
+    // Closes the shell and the library; the application object must still exist.
+    void finish();
 
     ShellWindow *shell() const { return m_shell.get(); }
     LibraryDatabase *database() const { return m_database.get(); }
@@ -34,6 +55,7 @@ public:
 
 private:
     Options m_options;
+    std::future<EarlyChecks> m_early;
     std::unique_ptr<LibraryDatabase> m_database;
     std::unique_ptr<ShellWindow> m_shell;
     QString m_dbVer;
@@ -47,5 +69,7 @@ bool pdfEngineOpens(const QByteArray &pdf);
 void showStartupMessage(const StartupMessage &message);
 // The application-wide settings of the program: title, reading order, font.
 void prepareApplication(QApplication &app);
-// The program: start-up, then the shell until it closes. Returns the exit code.
-int runRuvo(QApplication &app, const std::function<void(ShellWindow &)> &shown = {});
+// The program: start-up, then the shell until it closes. Returns the exit code. `shown` runs
+// once the shell has put its front page up.
+int runRuvo(QApplication &app, RuvoSession &session,
+            const std::function<void(ShellWindow &)> &shown = {});

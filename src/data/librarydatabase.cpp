@@ -37,7 +37,7 @@ sqlite3 *openKeyed(const QString &file, const QString &key, int flags)
     if (rc != SQLITE_OK) {
         const QString message = db ? engineMessage(db) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close(db);
-        throw RuvoError(QStringLiteral("پایگاه داده باز نشد: %1\n%2").arg(file, message));
+        throw RuvoError(QStringLiteral("پایگاه داده باز نشد: %1\n%2").arg(isolatedPath(file), message));
     }
     const QByteArray keyBytes = key.toUtf8();
     if (sqlite3_key(db, keyBytes.constData(), int(keyBytes.size())) != SQLITE_OK
@@ -64,7 +64,7 @@ std::unique_ptr<LibraryDatabase> LibraryDatabase::open(const QString &file, cons
 {
     // The engine would quietly make an empty database for a missing file; say so instead.
     if (!QFileInfo(file).isFile())
-        throw RuvoError(QStringLiteral("پرونده‌ی پایگاه داده پیدا نشد: %1").arg(file));
+        throw RuvoError(QStringLiteral("پرونده‌ی پایگاه داده پیدا نشد: %1").arg(isolatedPath(file)));
 
     std::unique_ptr<LibraryDatabase> library(
         new LibraryDatabase(openKeyed(file, key, SQLITE_OPEN_READWRITE)));
@@ -75,21 +75,21 @@ std::unique_ptr<LibraryDatabase> LibraryDatabase::open(const QString &file, cons
     if (rc == SQLITE_NOTADB)
         throw RuvoError(QStringLiteral("کلید پایگاه داده با پرونده‌ی %1 جور نیست، یا این پرونده "
                                        "پایگاه داده نیست.\n%2")
-                            .arg(file, library->lastError()));
+                            .arg(isolatedPath(file), library->lastError()));
     if (rc != SQLITE_OK)
         throw RuvoError(QStringLiteral("پایگاه داده خوانده نشد: %1\n%2")
-                            .arg(file, library->lastError()));
+                            .arg(isolatedPath(file), library->lastError()));
 
     if (!library->hasTable(QStringLiteral("tblnotes")))
         throw RuvoError(QStringLiteral("جدول یادداشت‌ها (tblnotes) در پایگاه داده نیست: %1")
-                            .arg(file));
+                            .arg(isolatedPath(file)));
     return library;
 }
 
 std::unique_ptr<LibraryDatabase> LibraryDatabase::create(const QString &file, const QString &key)
 {
     if (QFileInfo::exists(file))
-        throw RuvoError(QStringLiteral("پرونده‌ی پایگاه داده از پیش هست: %1").arg(file));
+        throw RuvoError(QStringLiteral("پرونده‌ی پایگاه داده از پیش هست: %1").arg(isolatedPath(file)));
     return std::unique_ptr<LibraryDatabase>(new LibraryDatabase(
         openKeyed(file, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)));
 }

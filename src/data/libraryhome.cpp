@@ -22,6 +22,7 @@ static QString join(const QString &root, const char *relative)
     return root + QLatin1Char('/') + QLatin1String(relative);
 }
 
+QString LibraryHome::publisherFolder() const { return join(m_root, "data"); }
 QString LibraryHome::databaseFile() const { return join(m_root, "data/data.cab"); }
 QString LibraryHome::treeFile() const { return join(m_root, "data/tree.dll"); }
 QString LibraryHome::aboutDocument() const { return join(m_root, "data/data3.cab"); }

@@ -14,6 +14,7 @@ public:
     static QString defaultRoot();
 
     QString root() const { return m_root; }
+    QString publisherFolder() const;   // data (the publisher's files)
     QString databaseFile() const;      // data/data.cab
     QString treeFile() const;          // data/tree.dll
     QString aboutDocument() const;     // data/data3.cab

@@ -22,10 +22,10 @@ QString LibrarySettings::databaseKeyText() const
 QString LibrarySettings::databaseKey() const
 {
     if (!QFileInfo(m_file).isFile())
-        throw RuvoError(QStringLiteral("پرونده‌ی تنظیمات کتابخانه پیدا نشد: %1").arg(m_file));
+        throw RuvoError(QStringLiteral("پرونده‌ی تنظیمات کتابخانه پیدا نشد: %1").arg(isolatedPath(m_file)));
     const QString text = databaseKeyText();
     if (text.isEmpty())
-        throw RuvoError(QStringLiteral("کلید پایگاه داده در پرونده‌ی تنظیمات نیست: %1").arg(m_file));
+        throw RuvoError(QStringLiteral("کلید پایگاه داده در پرونده‌ی تنظیمات نیست: %1").arg(isolatedPath(m_file)));
     return decodeHexText(decodeHexText(text));
 }
 
@@ -47,7 +47,7 @@ void LibrarySettings::setValue(const QString &file, const QString &name, const Q
         settings.setValue(name, value);
         settings.sync();
         if (settings.status() != QSettings::NoError)
-            throw RuvoError(QStringLiteral("پرونده‌ی تنظیمات نوشته نشد: %1").arg(file));
+            throw RuvoError(QStringLiteral("پرونده‌ی تنظیمات نوشته نشد: %1").arg(isolatedPath(file)));
     }
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
 }

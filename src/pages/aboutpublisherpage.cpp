@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QTextFrame>
 #include <QUrl>
 
 namespace {
@@ -43,9 +44,6 @@ AboutPublisherPage::AboutPublisherPage(const QString &documentFile, QWidget *par
       m_up(new HotSpot(this)),
       m_down(new HotSpot(this))
 {
-    const art::PageArt art = art::aboutPage();
-    m_background->setPicture(art.background);
-    m_back->setPictures(art.back);
     m_back->move(art::backRect.topLeft());
     m_back->setToolTip(QStringLiteral("بازگشت به صفحه قبل"));
     connect(m_back, &StateButton::clicked, this,
@@ -70,10 +68,10 @@ AboutPublisherPage::AboutPublisherPage(const QString &documentFile, QWidget *par
     option.setTextDirection(Qt::RightToLeft);
     option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
     m_view->document()->setDefaultTextOption(option);
-    loadDocument(documentFile);
+    readDocument(documentFile);
     setFocusProxy(m_view); // the keyboard scrolls the document
 
-    m_thumb->setPicture(art::verticalThumb());
+    m_thumb->resize(7, 28);
     m_thumb->move(thumbLeft, aboutthumb::top);
     m_up->setGeometry(thumbLeft, 28, 10, 10);
     m_down->setGeometry(thumbLeft, 638, 10, 10);
@@ -89,7 +87,7 @@ AboutPublisherPage::AboutPublisherPage(const QString &documentFile, QWidget *par
     connect(bar, &QScrollBar::rangeChanged, this, [this] { viewScrolled(m_view->verticalScrollBar()->value()); });
 }
 
-void AboutPublisherPage::loadDocument(const QString &file)
+void AboutPublisherPage::readDocument(const QString &file)
 {
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
@@ -97,11 +95,38 @@ void AboutPublisherPage::loadDocument(const QString &file)
     const QByteArray bytes = in.readAll();
     if (in.error() != QFileDevice::NoError)
         return;
-    m_view->setHtml(QString::fromUtf8(bytes));
+    m_documentText = QString::fromUtf8(bytes);
+    m_documentFolder = QFileInfo(file).absolutePath();
+}
+
+void AboutPublisherPage::showEvent(QShowEvent *event)
+{
+    ensureContent();
+    ShellPage::showEvent(event);
+}
+
+void AboutPublisherPage::ensureContent()
+{
+    if (m_contentReady)
+        return;
+    m_contentReady = true;
+    const art::PageArt art = art::aboutPage();
+    m_background->setPicture(art.background);
+    m_back->setPictures(art.back);
+    m_thumb->setPicture(art::verticalThumb());
+    if (m_documentText.isEmpty())
+        return;
+    m_view->setHtml(m_documentText);
+    m_documentText.clear();
+    // Lines of a comfortable length in the wide view.
+    QTextFrameFormat margins = m_view->document()->rootFrame()->frameFormat();
+    margins.setLeftMargin(70);
+    margins.setRightMargin(70);
+    m_view->document()->rootFrame()->setFrameFormat(margins);
     // Pictures named by the document are looked up beside it.
     m_view->document()->setMetaInformation(
         QTextDocument::DocumentUrl,
-        QUrl::fromLocalFile(QFileInfo(file).absolutePath() + QLatin1Char('/')).toString());
+        QUrl::fromLocalFile(m_documentFolder + QLatin1Char('/')).toString());
 }
 
 void AboutPublisherPage::placeThumb(int top)

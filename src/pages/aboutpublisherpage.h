@@ -17,8 +17,9 @@ public:
     static constexpr QRect viewRect{29, 32, 955, 614};
     static constexpr int thumbLeft = 987;
 
-    // Loads the document (HTML, UTF-8) once; a missing or unreadable file leaves the view
-    // empty without a message.
+    // Reads the document (HTML, UTF-8) once; a missing or unreadable file leaves the view
+    // empty without a message. The document is laid out, and the page's pictures drawn, when
+    // the page is first shown.
     explicit AboutPublisherPage(const QString &documentFile, QWidget *parent = nullptr);
 
     QTextEdit *view() const { return m_view; }
@@ -30,8 +31,12 @@ public:
     // record it; they do not scroll.
     bool direction() const { return m_direction; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
-    void loadDocument(const QString &file);
+    void readDocument(const QString &file);
+    void ensureContent();
     void thumbMoved(const QPoint &pos);
     void viewScrolled(int position);
     void placeThumb(int top);
@@ -42,6 +47,9 @@ private:
     ThumbPicture *m_thumb;
     HotSpot *m_up;
     HotSpot *m_down;
+    QString m_documentText;
+    QString m_documentFolder;
+    bool m_contentReady = false;
     int m_grabY = 0;
     bool m_direction = false;
     bool m_thumbDrivesView = false;

@@ -50,9 +50,6 @@ HelpPage::HelpPage(const QString &guideHtml, QWidget *parent)
           tickCount, [this] { return scrollPos(); },
           [this](const QPoint &pos) { setScrollPos(pos); }})
 {
-    const art::PageArt art = art::helpPage();
-    m_background->setPicture(art.background);
-    m_back->setPictures(art.back);
     m_back->move(art::backRect.topLeft());
     m_back->setToolTip(QStringLiteral("بازگشت به صفحه قبل"));
     connect(m_back, &StateButton::clicked, this,
@@ -92,15 +89,18 @@ void HelpPage::setScrollPos(const QPoint &pos)
 
 void HelpPage::showEvent(QShowEvent *event)
 {
-    ensureGuidePicture();
+    ensurePictures();
     ShellPage::showEvent(event);
 }
 
-void HelpPage::ensureGuidePicture()
+void HelpPage::ensurePictures()
 {
-    if (m_guideDrawn)
+    if (m_picturesDrawn)
         return;
-    m_guideDrawn = true;
+    m_picturesDrawn = true;
+    const art::PageArt art = art::helpPage();
+    m_background->setPicture(art.background);
+    m_back->setPictures(art.back);
     // The picture is exactly as wide as the frame's viewport, so it never scrolls sideways.
     const int width = frameRect.width() - m_frame->verticalScrollBar()->sizeHint().width();
     m_guide->setPicture(art::userGuide(m_guideHtml, width));

@@ -19,8 +19,8 @@ class HelpPage : public ShellPage
 public:
     static constexpr QRect frameRect{25, 27, 970, 620};
 
-    // `guideHtml` is the guide's text; the picture is drawn from it when the page is first
-    // shown. Without a text the frame stays empty.
+    // `guideHtml` is the guide's text. The page's pictures, the guide among them, are drawn
+    // when it is first shown. Without a text the frame stays empty.
     explicit HelpPage(const QString &guideHtml, QWidget *parent = nullptr);
 
     QPoint scrollPos() const;
@@ -30,13 +30,14 @@ public:
     QWidget *guide() const { return m_guide; }
     StateButton *backButton() const { return m_back; }
     bool glideTimerRunning() const { return m_tracking.isActive(); }
+    const GlideTracker &glide() const { return m_tracker; }
 
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void ensureGuidePicture();
+    void ensurePictures();
     void syncTimer();
 
     PictureLabel *m_background;
@@ -44,7 +45,7 @@ private:
     QScrollArea *m_frame;
     PictureLabel *m_guide;
     QString m_guideHtml;
-    bool m_guideDrawn = false;
+    bool m_picturesDrawn = false;
     bool m_handCursor = false;
     QTimer m_tracking;
     GlideTracker m_tracker;

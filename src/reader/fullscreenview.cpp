@@ -224,10 +224,7 @@ void FullScreenView::toggleZoomList()
 
 void FullScreenView::printBook()
 {
-    if (!m_view->okToPrint())
-        return;
-    m_printPanel->centre();
-    m_view->print();
+    printWithProgress(m_view, m_printPanel);
 }
 
 void FullScreenView::leaveWithPage()

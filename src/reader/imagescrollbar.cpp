@@ -14,6 +14,7 @@ ImageScrollbar::ImageScrollbar(const ScrollbarInstance &instance, const QPixmap 
       m_timer(new QTimer(this))
 {
     m_thumb->setPicture(thumbPicture);
+    m_thumb->show(); // also on a page that is already on screen
     for (HotSpot *arrow : {m_up, m_downArrow})
         arrow->setCursor(Qt::PointingHandCursor);
 

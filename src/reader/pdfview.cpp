@@ -334,7 +334,18 @@ void PdfView::paintEvent(QPaintEvent *event)
         painter.drawRect(rect.translated(-scroll));
     }
 
-    requestPictures();
+    // Pictures this paint lacked, and the neighbours, are asked for once the frame is out, so
+    // that a render starting on the other thread does not compete with it.
+    if (!m_requestQueued) {
+        m_requestQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_requestQueued = false;
+                requestPictures();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void PdfView::requestPictures()

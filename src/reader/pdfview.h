@@ -158,6 +158,7 @@ private:
     bool m_selectEnabled = false;
     bool m_mouseEvents = true;
     bool m_settingScroll = false;
+    bool m_requestQueued = false;
     QColor m_matte = Qt::white;
     QHash<int, QVector<Region>> m_regions;
 

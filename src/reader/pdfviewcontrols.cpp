@@ -2,6 +2,7 @@
 
 #include "reader/core/zoomentries.h"
 #include "reader/pdfview.h"
+#include "reader/printprogresspanel.h"
 
 #include <memory>
 
@@ -42,4 +43,12 @@ int zoomEntryOf(const PdfView &view)
         return zoomentries::entryFor({zoomentries::Choice::FitPage, 0});
     const int percent = int(zoom);
     return percent == zoom ? zoomentries::entryFor({zoomentries::Choice::Percent, percent}) : -1;
+}
+
+void printWithProgress(PdfView *view, PrintProgressPanel *panel)
+{
+    if (!view->okToPrint())
+        return;
+    panel->centre();
+    view->print();
 }

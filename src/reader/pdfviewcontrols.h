@@ -1,6 +1,7 @@
 #pragma once
 
 class PdfView;
+class PrintProgressPanel;
 
 // What the reader page and the full-screen view do with a page view in the same way.
 
@@ -15,3 +16,7 @@ void applyZoomEntry(PdfView *view, int index);
 
 // The zoom list's entry for the view's present zoom, -1 when none stands for it.
 int zoomEntryOf(const PdfView &view);
+
+// The print button: nothing when the document forbids printing; otherwise the progress panel is
+// centred on its window, and the print dialog and printing follow, the panel reporting them.
+void printWithProgress(PdfView *view, PrintProgressPanel *panel);

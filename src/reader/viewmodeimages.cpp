@@ -17,6 +17,12 @@ ViewModeImages::ViewModeImages(PictureLabel *hand, PictureLabel *select,
 
 }
 
+void ViewModeImages::setPictures(const art::ModePictures &pictures)
+{
+    m_pictures = pictures;
+    show(m_hand);
+}
+
 void ViewModeImages::setHandMode()
 {
     if (m_hand)

@@ -20,6 +20,8 @@ public:
     bool handMode() const { return m_hand; }
     void setHandMode();
     void setSelectMode();
+    // Pictures drawn after the making (the reader page draws its pictures on first show).
+    void setPictures(const art::ModePictures &pictures);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -78,7 +78,7 @@ QString viewStyle()
 } // namespace
 
 SearchPanel::SearchPanel(LibraryDatabase &db, const LibraryHome &home, QWidget *parent)
-    : QWidget(parent), m_db(db), m_art(art::searchPanel()), m_session(connectionTo(home))
+    : QWidget(parent), m_db(db), m_session(connectionTo(home))
 {
     setObjectName(QStringLiteral("pnlSearch"));
     setFixedSize(art::search::size);
@@ -101,15 +101,16 @@ SearchPanel::~SearchPanel()
 void SearchPanel::buildControls(const LibraryHome &home)
 {
     using namespace art::search;
-    auto button = [this](const char *name, const ButtonPictures &pictures, const QRect &place) {
+    using Pictures = ButtonPictures art::SearchPanelArt::*;
+    auto button = [this](const char *name, Pictures pictures, const QRect &place) {
         auto *b = new StateButton(this);
         b->setObjectName(QLatin1String(name));
-        b->setPictures(pictures);
-        b->move(place.topLeft());
+        b->setGeometry(place); // its pictures come on first show
+        m_artButtons.emplace_back(b, pictures);
         return b;
     };
 
-    StateButton *libraryButton = button("imgViewLib", m_art.library, library);
+    StateButton *libraryButton = button("imgViewLib", &art::SearchPanelArt::library, library);
     libraryButton->setToolTip(QStringLiteral("نمایش فهرست منشورات"));
     connect(libraryButton, &StateButton::clicked, this, &SearchPanel::libraryPanelRequested);
 
@@ -122,10 +123,10 @@ void SearchPanel::buildControls(const LibraryHome &home)
     m_query->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: %1; }")
                                .arg(colourName(theme::colour::ink)));
 
-    StateButton *searchButton = button("btnDBSearch", m_art.search, art::search::searchButton);
+    StateButton *searchButton = button("btnDBSearch", &art::SearchPanelArt::search, art::search::searchButton);
     connect(searchButton, &StateButton::clicked, this, &SearchPanel::runSearch);
 
-    StateButton *drop = button("btncmb_search", m_art.historyDrop, historyDrop);
+    StateButton *drop = button("btncmb_search", &art::SearchPanelArt::historyDrop, historyDrop);
     m_historyList = new QListWidget(this);
     m_historyList->setObjectName(QStringLiteral("ListSearch"));
     m_historyList->setGeometry(historyList);
@@ -142,11 +143,11 @@ void SearchPanel::buildControls(const LibraryHome &home)
         QMessageBox::warning(this, QString(), message);
     });
 
-    const struct { const char *name; const ButtonPictures &pictures; QRect place; QChar op; } ops[] = {
-        {"btnAnd", m_art.andOperator, andButton, QLatin1Char('&')},
-        {"btnOr", m_art.orOperator, orButton, QLatin1Char('|')},
-        {"btnPleft", m_art.openBracket, openButton, QLatin1Char('(')},
-        {"btnPright", m_art.closeBracket, closeButton, QLatin1Char(')')},
+    const struct { const char *name; Pictures pictures; QRect place; QChar op; } ops[] = {
+        {"btnAnd", &art::SearchPanelArt::andOperator, andButton, QLatin1Char('&')},
+        {"btnOr", &art::SearchPanelArt::orOperator, orButton, QLatin1Char('|')},
+        {"btnPleft", &art::SearchPanelArt::openBracket, openButton, QLatin1Char('(')},
+        {"btnPright", &art::SearchPanelArt::closeBracket, closeButton, QLatin1Char(')')},
     };
     for (const auto &op : ops) {
         StateButton *b = button(op.name, op.pictures, op.place);
@@ -450,4 +451,14 @@ void SearchPanel::mousePressEvent(QMouseEvent *event)
 void SearchPanel::paintEvent(QPaintEvent *)
 {
     QPainter(this).drawPixmap(0, 0, m_art.background);
+}
+
+void SearchPanel::showEvent(QShowEvent *event)
+{
+    if (m_art.background.isNull()) {
+        m_art = art::searchPanel();
+        for (const auto &[b, pictures] : m_artButtons)
+            b->setPictures(m_art.*pictures);
+    }
+    QWidget::showEvent(event);
 }

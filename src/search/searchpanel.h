@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class ContextView;
 class FullTextSearch;
@@ -60,6 +62,7 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildControls(const LibraryHome &home);
@@ -80,7 +83,9 @@ private:
     void typeOperator(QChar op);
 
     LibraryDatabase &m_db;
-    const art::SearchPanelArt m_art;
+    // Drawn on the panel's first show: the panel is made at start-up, hidden.
+    art::SearchPanelArt m_art;
+    std::vector<std::pair<StateButton *, ButtonPictures art::SearchPanelArt::*>> m_artButtons;
     SearchSession m_session;
     SearchResultModel m_results;
     ResultTreeModel m_treeModel;

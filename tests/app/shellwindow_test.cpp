@@ -10,6 +10,8 @@
 #include "pages/aboutpublisherpage.h"
 #include "pages/helppage.h"
 #include "reader/readerpage.h"
+#include "browser/core/nodefilewriter.h"
+#include "support/fixtures.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,13 +22,20 @@
 
 namespace {
 
+// A library with a subject tree file, as the reader page expects one.
+struct LibraryWithTree : fixtures::TempLibrary
+{
+    LibraryWithTree() { writeNodeFileAt(home.treeFile(), {}); }
+};
+
 struct Shell
 {
+    LibraryWithTree library;
     ShellWindow window;
     QSignalSpy switched{window.pages(), &PageContainer::switched};
 
     explicit Shell(const QString &guide = QStringLiteral("<p>راهنما</p>"))
-        : window(ShellContent{QString(), guide})
+        : window(ShellContent{QString(), guide}, *library.db, library.home)
     {
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -159,6 +168,8 @@ TEST(ShellWindow, TheUpdateButtonStartsDisabledAndAnEmptyListSwitchesItOff)
     Shell s;
     StateButton *update = s.window.frontPage()->updateButton();
     EXPECT_FALSE(update->isEnabled());
+    update->repaint();
+    EXPECT_EQ(update->shownPicture(), ButtonPicture::Disabled);
     QSignalSpy clicked(update, &StateButton::clicked);
     s.click(update);
     EXPECT_EQ(clicked.count(), 0);
@@ -167,7 +178,11 @@ TEST(ShellWindow, TheUpdateButtonStartsDisabledAndAnEmptyListSwitchesItOff)
     s.click(update);
     EXPECT_EQ(clicked.count(), 1);
     EXPECT_FALSE(update->isEnabled());
-    EXPECT_TRUE(QApplication::topLevelWidgets().size() == 1);
+    // Nothing opened: the shell is the only window shown (the full-screen view waits hidden).
+    int shown = 0;
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        shown += window->isVisible() ? 1 : 0;
+    EXPECT_EQ(shown, 1);
 }
 
 TEST(ShellWindow, TheTitleStripIgnoresOtherButtonsAndDoubleClicks)
@@ -180,6 +195,22 @@ TEST(ShellWindow, TheTitleStripIgnoresOtherButtonsAndDoubleClicks)
     QTest::mouseDClick(s.window.titleStrip(), Qt::LeftButton, {}, QPoint(500, 10));
     EXPECT_EQ(s.window.pos(), place);
     EXPECT_EQ(s.window.windowState(), Qt::WindowNoState);
+}
+
+TEST(ShellWindow, TheLeftButtonDragsTheWindowByItsTitleStrip)
+{
+    Shell s;
+    DragPicture *strip = s.window.titleStrip();
+    const QPoint place = s.window.pos();
+    QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(500, 10));
+    if (!strip->movingByHand())
+        GTEST_SKIP() << "the window system moves the window itself";
+    const QPoint to(560, 40);
+    QMouseEvent move(QEvent::MouseMove, to, strip->mapToGlobal(to), Qt::NoButton,
+                     Qt::LeftButton, {});
+    QCoreApplication::sendEvent(strip, &move);
+    QTest::mouseRelease(strip, Qt::LeftButton, {}, to);
+    EXPECT_EQ(s.window.pos(), place + QPoint(60, 30));
 }
 
 TEST(ShellWindow, TheAboutSpotOpensTheBoxWhichClosesByItsButton)

@@ -21,16 +21,22 @@ struct Page
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
     QWidget *guide() const { return page->guide(); }
-    // A drag downwards through the picture with `button`, in steps a tick or more apart.
+    // A drag upwards through the frame with `button`, pushing the picture down. Each step
+    // is two moves of the pointer followed by one tick of the page's timer, which measures
+    // the speed of that step. (The picture moves with each move, and the pointer's place in
+    // it with the picture: one move alone may leave the position where it was.)
     void drag(Qt::MouseButton button, int distance)
     {
         QTest::mousePress(guide(), button, {}, QPoint(400, 300 + page->scrollPos().y()));
-        for (int moved = 0; moved <= distance; moved += 20) {
-            QTest::qWait(16);
+        for (int moved = 10; moved <= distance; moved += 10) {
             const QPoint inPicture(400, 300 - moved + page->scrollPos().y());
             QMouseEvent move(QEvent::MouseMove, inPicture, guide()->mapToGlobal(inPicture),
                              Qt::NoButton, button, {});
             QCoreApplication::sendEvent(guide(), &move);
+            if (moved % 20)
+                continue;
+            const quint32 before = page->glide().lastTick();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return page->glide().lastTick() != before; }, 2000));
         }
         QTest::mouseRelease(guide(), button, {}, QPoint(400, 300 + page->scrollPos().y()));
     }
@@ -60,6 +66,7 @@ TEST(HelpPage, TheGlideRunsOnWhileThePageIsHidden)
     p.drag(Qt::LeftButton, 200);
     const int released = p.page->scrollPos().y();
     EXPECT_GT(released, 0);
+    EXPECT_GT(p.page->glide().speedY(), 0.0f);
     EXPECT_TRUE(p.page->glideTimerRunning());
     p.page->hide();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !p.page->glideTimerRunning(); }, 5000));

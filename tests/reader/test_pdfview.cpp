@@ -2,10 +2,10 @@
 #include "reader/pdfviewcontrols.h"
 #include "support/fakepdfdocument.h"
 #include "support/fixtures.h"
+#include "support/restrictedpdf.h"
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -251,32 +251,35 @@ TEST(PdfView, NothingIsRepaintedWhileRedrawIsOff)
 
 TEST(PdfView, PrintingIsSkippedWhenTheDocumentForbidsIt)
 {
-    auto document = fakeBook(3);
-    document->shared().okToPrint = false;
-    ViewFixture f(document);
+    ViewFixture f(PdfDocument::fromData(restrictedpdf::make(false)));
+    ASSERT_EQ(f.view.numPages(), 1);
     QVector<QVector<int>> statuses;
     QObject::connect(&f.view, &PdfView::printStatus, &f.view,
                      [&](int next, int first, int last) { statuses.append({next, first, last}); });
-    // Should a dialog open after all, close it rather than hang.
-    QTimer::singleShot(0, [] {
-        if (QWidget *modal = QApplication::activeModalWidget())
+    // A print dialog would run an event loop; this closes it and tells.
+    auto dialogShown = std::make_shared<bool>(false);
+    QTimer::singleShot(0, &f.view, [dialogShown] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            *dialogShown = true;
             modal->close();
+        }
     });
 
     EXPECT_FALSE(f.view.okToPrint());
     EXPECT_FALSE(f.view.print());
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        EXPECT_EQ(qobject_cast<QPrintDialog *>(widget), nullptr);
+    EXPECT_FALSE(*dialogShown);
     QPrinter printer;
     EXPECT_FALSE(f.view.printTo(printer));
     EXPECT_TRUE(statuses.isEmpty());
 
     // Allowed, it prints and reports each page, then one past the last.
-    document->shared().okToPrint = true;
+    auto book = fakeBook(3);
+    f.view.loadDocument(book);
     QTemporaryDir dir;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("out.pdf")));
     printer.setResolution(72);
+    EXPECT_TRUE(f.view.okToPrint());
     EXPECT_TRUE(f.view.printTo(printer, 2, 0));
     EXPECT_EQ(statuses, (QVector<QVector<int>>{{2, 2, 3}, {3, 2, 3}, {4, 2, 3}}));
 }

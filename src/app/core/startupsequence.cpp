@@ -45,6 +45,11 @@ StartupOutcome runStartupSequence(const StartupSteps &steps)
     if (!row || !isSupportedVersion(*row))
         return StartupOutcome::WrongVersion;
 
-    steps.buildWindows(row->dbver);
+    try {
+        steps.buildWindows(row->dbver);
+    } catch (const RuvoError &error) {
+        steps.showMessage({StartupMessage::Error, error.text(), applicationTitle()});
+        return StartupOutcome::PagesFailed;
+    }
     return StartupOutcome::Run;
 }

@@ -36,7 +36,7 @@ struct StartupSteps
     std::function<void()> openDatabase;                     // throws RuvoError
     std::function<void()> createUpdateDialog;               // optional
     std::function<std::optional<VersionRow>()> readVersion; // throws RuvoError
-    std::function<void(const QString &dbVer)> buildWindows; // dialogs, shell and its pages
+    std::function<void(const QString &dbVer)> buildWindows; // dialogs, shell and its pages; throws RuvoError
     std::function<void(const StartupMessage &)> showMessage;
 };
 
@@ -45,6 +45,7 @@ enum class StartupOutcome {
     EngineMissing,  // the PDF engine failed; its box was shown
     DatabaseFailed, // the library could not be opened; the engine's text was shown
     WrongVersion,   // no version row, an unreadable one, or a version other than "1"; no message
+    PagesFailed,    // a page could not read what it shows (the publication lists); its box was shown
 };
 
 // Runs the steps in their order and stops at the first that ends the program, before any

@@ -1,6 +1,6 @@
 #include "browser/core/historyfile.h"
 
-#include "browser/core/atomicfile.h"
+#include "data/atomicfile.h"
 #include "data/ruvoerror.h"
 
 #include <QFile>

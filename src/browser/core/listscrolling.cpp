@@ -1,6 +1,19 @@
 #include "browser/core/listscrolling.h"
 
+#include <QtGlobal>
+
 namespace listscrolling {
+
+QRect listPlace(int widestText, int entryCount, int boxWidth)
+{
+    const int width = qMax(widestText + 2 * kEntryMargin, boxWidth);
+    return QRect(boxWidth - width, 0, width, entryCount * kEntryHeight);
+}
+
+int entriesPerPage(int boxHeight)
+{
+    return qMax(1, boxHeight / kEntryHeight);
+}
 
 int topAfterMovingDown(int selectedIndex, int listTop, int boxHeight)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 // Scrolling of the publication lists inside their clipping box. A list never scrolls itself: it
 // is as tall as all its entries (23 pixels each) and as wide as its widest entry, and moves
 // inside the box; the image scrollbars' thumbs follow its place. All arithmetic is in whole
@@ -7,6 +9,17 @@
 namespace listscrolling {
 
 constexpr int kEntryHeight = 23;
+// Room an entry keeps on each side of its text.
+constexpr int kEntryMargin = 8;
+
+// Where a list of `entryCount` entries, the widest `widestText` pixels long, sits in a box
+// `boxWidth` wide: as wide as that entry with its margins but never narrower than the box, as
+// tall as all its entries, at the top, with its right edge on the box's right edge (a wide
+// list sticks out to the left).
+QRect listPlace(int widestText, int entryCount, int boxWidth);
+
+// Entries that Page Up and Page Down move over: those the box shows whole.
+int entriesPerPage(int boxHeight);
 
 // Thumb travel of the browser's image scrollbars.
 constexpr int kVerticalThumbFirst = 68;

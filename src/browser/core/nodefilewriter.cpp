@@ -1,6 +1,6 @@
 #include "browser/core/nodefilewriter.h"
 
-#include "browser/core/atomicfile.h"
+#include "data/atomicfile.h"
 #include "browser/core/nodefileformat.h"
 #include "data/ruvoerror.h"
 

@@ -40,6 +40,7 @@ public:
     bool timerArmed() const { return m_timerArmed; }
     float speedX() const { return m_speedX; }
     float speedY() const { return m_speedY; }
+    quint32 lastTick() const { return m_prevTick; } // when the speed was last measured
 
 private:
     Host m_host;

@@ -27,9 +27,9 @@ PdfRect rectToPdf(const QRectF &pageRect, double mediaBoxTop)
     return {r.left(), mediaBoxTop - r.bottom(), r.right(), mediaBoxTop - r.top()};
 }
 
-QColor colorFromRgbValue(quint32 value)
+QColor colorFromColorRef(quint32 value)
 {
-    return QColor(int((value >> 16) & 0xFF), int((value >> 8) & 0xFF), int(value & 0xFF));
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
 } // namespace pagespace

@@ -24,7 +24,8 @@ struct PdfRect
 };
 PdfRect rectToPdf(const QRectF &pageRect, double mediaBoxTop);
 
-// A colour given as one integer 0xRRGGBB.
-QColor colorFromRgbValue(quint32 value);
+// A colour given as one integer in the Windows colour order 0x00BBGGRR, the form in which the
+// program's colour numbers are written: 65535 (0xFFFF) is yellow.
+QColor colorFromColorRef(quint32 value);
 
 } // namespace pagespace

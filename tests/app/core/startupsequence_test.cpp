@@ -13,6 +13,7 @@ struct FakeStart
     bool engineWorks = true;
     QString databaseError;                  // thrown by openDatabase when not empty
     bool versionQueryFails = false;
+    QString pagesError;                     // thrown by buildWindows when not empty
     std::optional<VersionRow> version = VersionRow{QStringLiteral("1402.1"), QStringLiteral("1")};
 
     QStringList ran;
@@ -38,6 +39,8 @@ struct FakeStart
         steps.buildWindows = [this](const QString &dbVer) {
             ran << QStringLiteral("windows");
             builtWithDbVer = dbVer;
+            if (!pagesError.isEmpty())
+                throw RuvoError(pagesError);
         };
         steps.showMessage = [this](const StartupMessage &m) { messages << m; };
         return runStartupSequence(steps);
@@ -101,6 +104,16 @@ TEST(StartupSequence, AnythingButVersionOneEndsQuietlyBeforeAnyWindow)
     EXPECT_EQ(failing.run(), StartupOutcome::WrongVersion);
     EXPECT_FALSE(failing.ran.contains(QStringLiteral("windows")));
     EXPECT_TRUE(failing.messages.isEmpty());
+}
+
+TEST(StartupSequence, APageThatCannotReadItsListsShowsItsBoxAndEnds)
+{
+    FakeStart start;
+    start.pagesError = QStringLiteral("فهرست منشورات خوانده نشد");
+    EXPECT_EQ(start.run(), StartupOutcome::PagesFailed);
+    ASSERT_EQ(start.messages.size(), 1);
+    EXPECT_EQ(start.messages[0].text, start.pagesError);
+    EXPECT_EQ(start.messages[0].caption, applicationTitle());
 }
 
 } // namespace

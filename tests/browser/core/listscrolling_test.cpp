@@ -42,3 +42,22 @@ TEST(ListScrolling, ThumbsFollowTheList)
     EXPECT_EQ(horizontalThumb(0, 400, 293), 28);
     EXPECT_EQ(horizontalThumb(-50, 400, 293), 141);  // 243 * 50 / 107 = 113.5, truncated
 }
+
+TEST(ListScrolling, ListPlaceInTheBox)
+{
+    const struct
+    {
+        int widestText;
+        int entries;
+        QRect expected;
+    } cases[] = {
+        {120, 10, QRect(0, 0, 293, 230)},   // narrow entries: as wide as the box
+        {120, 30, QRect(0, 0, 293, 690)},   // taller than the 527-pixel box
+        {277, 1, QRect(0, 0, 293, 23)},     // text and margins fill the box exactly
+        {400, 2, QRect(-123, 0, 416, 46)},  // sticks out to the left, right edges aligned
+        {0, 0, QRect(0, 0, 293, 0)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(listPlace(c.widestText, c.entries, 293), c.expected) << c.widestText;
+    EXPECT_EQ(entriesPerPage(527), 22);
+}

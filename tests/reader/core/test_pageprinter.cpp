@@ -2,6 +2,7 @@
 #include "reader/pdf/pdfdocument.h"
 #include "support/fakepdfdocument.h"
 #include "support/fixtures.h"
+#include "support/restrictedpdf.h"
 
 #include <QBuffer>
 #include <QPdfWriter>
@@ -51,4 +52,18 @@ TEST(PagePrinter, ARangeOutsideTheDocumentPrintsNothing)
     QVector<int> progress;
     EXPECT_FALSE(pageprinter::print(document, writer, 2, 5, [&](int next) { progress.append(next); }));
     EXPECT_TRUE(progress.isEmpty());
+}
+
+// The fixture the print tests rely on: the engine reads the permission from a real document.
+TEST(PagePrinter, RestrictedFixtureCarriesItsPermissions)
+{
+    for (const bool allowed : {true, false}) {
+        const auto document = PdfDocument::fromData(restrictedpdf::make(allowed));
+        ASSERT_TRUE(document);
+        EXPECT_EQ(document->okToPrint(), allowed);
+        EXPECT_EQ(document->page(1)->render(1.0).pixelColor(50, 120), QColor(0, 0, 255));
+    }
+    QString error;
+    EXPECT_FALSE(PdfDocument::fromData(restrictedpdf::make(true, "unknown"), &error));
+    EXPECT_FALSE(error.isEmpty());
 }

@@ -39,8 +39,8 @@ TEST(PageSpace, RectanglesComeNormalisedWhicheverCornersAreGiven)
 
 TEST(PageSpace, ColourValuesReadAsRedGreenBlue)
 {
-    EXPECT_EQ(pagespace::colorFromRgbValue(0xFFFFFF), QColor(Qt::white));
-    EXPECT_EQ(pagespace::colorFromRgbValue(0xFFFF), QColor(0, 255, 255));
-    EXPECT_EQ(pagespace::colorFromRgbValue(0x19FA), QColor(0, 0x19, 0xFA));
-    EXPECT_EQ(pagespace::colorFromRgbValue(0xFF0000), QColor(255, 0, 0));
+    EXPECT_EQ(pagespace::colorFromColorRef(0xFFFFFF), QColor(Qt::white));
+    EXPECT_EQ(pagespace::colorFromColorRef(0xFFFF), QColor(255, 255, 0));
+    EXPECT_EQ(pagespace::colorFromColorRef(0x19FA), QColor(0xFA, 0x19, 0));
+    EXPECT_EQ(pagespace::colorFromColorRef(0xFF0000), QColor(0, 0, 255));
 }

@@ -1,4 +1,4 @@
-#include "browser/core/atomicfile.h"
+#include "data/atomicfile.h"
 
 #include <QDir>
 #include <QFileInfo>

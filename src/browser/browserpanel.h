@@ -1,0 +1,100 @@
+#pragma once
+
+#include "app/browserartwork.h"
+#include "browser/core/publicationlistquery.h"
+
+#include <QWidget>
+#include <array>
+
+class BlendTransition;
+class BoxScrollCoupler;
+class HistoryCombo;
+class ImageScrollbar;
+class LibraryDatabase;
+class LibraryHome;
+class PublicationListView;
+class PublicationTreeView;
+class QLineEdit;
+class QListWidget;
+class StateButton;
+
+// The library browser of the reader page (345 x 670): four lists of the publications, one per
+// kind, and the subject tree, shown one at a time in a clipping box and chosen by the buttons
+// along the bottom; a find box with its history above them. It never opens a publication
+// itself: it asks the page to, by signal.
+class BrowserPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    // The views, numbered as the buttons from the right.
+    enum View { Books = 1, Booklets, Periodicals, Brochures, Tree };
+
+    // Fills the four lists (and reads which publication each tree node opens) once: they are not
+    // refilled while the program runs. When the publications cannot be read RuvoError is thrown
+    // with the text the page shows before it ends the program. A subject tree file that cannot
+    // be read leaves the tree empty and is told by treeError(); the rest works.
+    BrowserPanel(LibraryDatabase &db, const LibraryHome &home, QWidget *parent = nullptr);
+    ~BrowserPanel() override;
+
+    // The first activation of the reader page opens the selected entry of the books list, as a
+    // double-click on it does.
+    void openSelectedEntry();
+    // Why the subject tree could not be read when the panel was made (Persian), or empty. The
+    // page shows it in one error box; the panel shows no message at construction.
+    QString treeError() const { return m_treeError; }
+
+    // Shows a view with a short blend over the panel, as its button does; the view already
+    // shown stays as it is, without the blend.
+    void showView(int view);
+    int activeView() const { return m_activeView; }
+
+    // Find next, as the find button does: moves the selection of the shown view to the next
+    // entry (lists: beginning with the find box's text) or node (tree: containing it).
+    void findNext();
+
+    // The text of the error box shown, and the program ended, when a list cannot be filled.
+    static QString listQueryFailedText();
+
+Q_SIGNALS:
+    // A list entry (double-click or Enter; fitWidth true) or a tree node (fitWidth false) asks
+    // to open a publication.
+    void publicationActivated(qint64 idx, bool fitWidth);
+    // The search button.
+    void searchPanelRequested();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildFindControls(const LibraryHome &home);
+    void buildViews(LibraryDatabase &db, const LibraryHome &home);
+    void buildViewButtons();
+    void fillList(PublicationListView *list, const QVector<PublicationEntry> &entries);
+    PublicationListView *listOf(int view) const;
+    QWidget *viewWidget(int view) const;
+    void placeThumbsFor(PublicationListView *list);
+    void followSelection(PublicationListView *list, int key);
+    void openFromNode(qint32 tag);
+
+    art::BrowserPanelArt m_art; // drawn on the panel's first show: it is made at start-up, hidden
+    StateButton *m_searchButton = nullptr;
+    QLineEdit *m_findBox = nullptr;
+    StateButton *m_findButton = nullptr;
+    StateButton *m_historyDrop = nullptr;
+    QListWidget *m_historyList = nullptr;
+    HistoryCombo *m_history = nullptr;
+
+    QWidget *m_box = nullptr;
+    std::array<PublicationListView *, 4> m_lists{};
+    PublicationTreeView *m_tree = nullptr;
+    QVector<NodedPublication> m_nodedPublications;
+    QString m_treeError;
+
+    std::array<StateButton *, 5> m_viewButtons{};
+    ImageScrollbar *m_vertical = nullptr;
+    ImageScrollbar *m_horizontal = nullptr;
+    BoxScrollCoupler *m_coupler = nullptr;
+    BlendTransition *m_blend = nullptr;
+    int m_activeView = Books;
+};

@@ -1,0 +1,388 @@
+#include "reader/readerpage.h"
+
+#include "app/blendtransition.h"
+#include "app/statebutton.h"
+#include "browser/browserpanel.h"
+#include "browser/core/nodefilewriter.h"
+#include "data/bookrecord.h"
+#include "data/statement.h"
+#include "reader/fullscreenview.h"
+#include "reader/imagescrollbar.h"
+#include "reader/pagenumberbox.h"
+#include "reader/pdf/pdfdocument.h"
+#include "reader/pdfview.h"
+#include "reader/printprogresspanel.h"
+#include "reader/readerpanels.h"
+#include "search/searchpanel.h"
+#include "reader/zoomlist.h"
+#include "search/core/hitwords.h"
+#include "support/fixtures.h"
+#include "support/restrictedpdf.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+BookRecord book(const QString &title, qint64 vol = 0, const QString &subtitle = QString())
+{
+    BookRecord b;
+    b.title = title;
+    b.subtitle = subtitle;
+    b.vol = vol;
+    b.pages = 312; // the stored count, unlike the PDF's
+    b.tiraj = 1100;
+    b.pyear = QStringLiteral("1402");
+    return b;
+}
+
+const QStringList threePages{QStringLiteral("کتاب اول در باغ"), QStringLiteral("صفحه دوم بی نام"),
+                             QStringLiteral("کتابخانه و کتاب")};
+
+// A library with a subject tree file, as the page expects one.
+struct LibraryWithTree : fixtures::TempLibrary
+{
+    LibraryWithTree() { writeNodeFileAt(home.treeFile(), {}); }
+};
+
+class ReaderPageTest : public testing::Test
+{
+protected:
+    ReaderPageTest()
+    {
+        page.resize(1024, 698);
+        page.setMessageSink([this](QMessageBox::Icon icon, const QString &text) {
+            messages.append({icon, text});
+        });
+    }
+
+    qint64 add(const BookRecord &record, const QByteArray &pdf)
+    {
+        return insertBook(*library.db, record, pdf, QByteArray());
+    }
+    qint64 addBook(const QString &title = QStringLiteral("باغ"), const QStringList &pages = threePages)
+    {
+        return add(book(title), fixtures::makePdf(pages));
+    }
+    // Stores `value` as the column's text (or null), as a damaged row would hold it.
+    void setColumn(qint64 key, const char *column, const QVariant &value)
+    {
+        Statement update = library.db->prepare(
+            QStringLiteral("update books set %1=? where idx=?").arg(QLatin1String(column)));
+        update.bind(1, value).bindInt(2, key).exec();
+    }
+
+    struct Message
+    {
+        QMessageBox::Icon icon;
+        QString text;
+    };
+
+    LibraryWithTree library;
+    ReaderPage page{*library.db, library.home};
+    QVector<Message> messages;
+};
+
+TEST_F(ReaderPageTest, OpeningFillsTheLabelsTheRecordAndTheBuffer)
+{
+    struct { qint64 vol; const char *title; } cases[] = {
+        {2, "تاریخ ایران (ج 2) دوره میانه"},
+        {0, "تاریخ ایران"},
+    };
+    for (const auto &c : cases) {
+        const QByteArray pdf = fixtures::makePdf(threePages);
+        const qint64 key = add(book(QStringLiteral("تاریخ ایران"), c.vol, QStringLiteral("دوره میانه")), pdf);
+        page.loadpdf(key);
+        EXPECT_TRUE(messages.isEmpty());
+        EXPECT_TRUE(page.pdfLoaded());
+        EXPECT_EQ(page.searchIdx(), key);
+        EXPECT_EQ(page.titleText(), QString::fromUtf8(c.title));
+        EXPECT_EQ(page.pagesLabel()->text(), QStringLiteral("312"));
+        EXPECT_EQ(page.bookInfo().id, key);
+        EXPECT_EQ(page.bookInfo().vol, c.vol);
+        EXPECT_EQ(page.bookInfo().tiraj, 1100);
+        EXPECT_EQ(page.bookInfo().pubyear, QStringLiteral("1402"));
+        EXPECT_EQ(page.publicationBuffer(), pdf);
+        EXPECT_EQ(page.view()->numPages(), 3);
+        EXPECT_EQ(page.view()->document()->data().constData(), page.publicationBuffer().constData())
+            << "the view reads the buffer itself, not a copy";
+        EXPECT_EQ(page.pageBox()->text(), QStringLiteral("1"));
+    }
+}
+
+TEST_F(ReaderPageTest, ARowWithoutPdfEmptiesTheViewAndKeepsPdfLoaded)
+{
+    const qint64 first = addBook();
+    const qint64 empty = add(book(QStringLiteral("بی متن")), QByteArray());
+    for (bool openedBefore : {false, true}) {
+        if (openedBefore)
+            page.loadpdf(first);
+        messages.clear();
+        page.loadpdf(empty);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0].icon, QMessageBox::Information);
+        EXPECT_EQ(messages[0].text, QStringLiteral("متاسفانه اطلاعات متن اين کتاب موجود نمي باشد"));
+        EXPECT_EQ(page.view()->numPages(), 0);
+        EXPECT_EQ(page.pdfLoaded(), openedBefore);
+        EXPECT_EQ(page.searchIdx(), empty);
+    }
+    // A key without a row reads the same way.
+    messages.clear();
+    page.loadpdf(9999);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].icon, QMessageBox::Information);
+}
+
+TEST_F(ReaderPageTest, BadRowsAndBadPdfsShowTheWarningAndKeepWhatWasShown)
+{
+    const QByteArray good = fixtures::makePdf(threePages);
+    struct Case
+    {
+        const char *what;
+        std::function<void(qint64)> spoil;
+        QByteArray pdf;
+    };
+    const Case cases[] = {
+        {"empty tiraj", [this](qint64 k) { setColumn(k, "tiraj", QStringLiteral("")); }, good},
+        {"null pages", [this](qint64 k) { setColumn(k, "pages", QVariant()); }, good},
+        {"words in kind", [this](qint64 k) { setColumn(k, "kind", QStringLiteral("کتاب")); }, good},
+        {"fraction in vol", [this](qint64 k) { setColumn(k, "vol", 1.5); }, good},
+        {"vol past its range", [this](qint64 k) { setColumn(k, "vol", 70000); }, good},
+        {"not a pdf", [](qint64) {}, QByteArray("this is not a PDF at all")},
+        {"truncated pdf", [](qint64) {}, good.left(40)},
+        {"locked pdf", [](qint64) {}, restrictedpdf::make(true, "unknown password")},
+    };
+    const qint64 shown = add(book(QStringLiteral("کتاب پیشین")), good);
+    for (const Case &c : cases) {
+        page.loadpdf(shown);
+        page.view()->setCurrentPage(2);
+        messages.clear();
+        const qint64 key = add(book(QStringLiteral("کتاب خراب")), c.pdf);
+        c.spoil(key);
+
+        page.loadpdf(key);
+        ASSERT_EQ(messages.size(), 1) << c.what;
+        EXPECT_EQ(messages[0].icon, QMessageBox::Warning) << c.what;
+        EXPECT_EQ(messages[0].text,
+                  QStringLiteral("متاسفانه در نمايش اطلاعات اشکالي بروز نموده ، لطفا دوباره سعي کنيد"));
+        EXPECT_FALSE(page.pdfLoaded()) << c.what;
+        EXPECT_EQ(page.searchIdx(), key) << c.what;
+        // The view, the labels and the record still speak of the publication shown before.
+        EXPECT_EQ(page.view()->numPages(), 3) << c.what;
+        EXPECT_EQ(page.view()->currentPage(), 2) << c.what;
+        EXPECT_EQ(page.titleText(), QStringLiteral("کتاب پیشین")) << c.what;
+        EXPECT_EQ(page.bookInfo().id, shown) << c.what;
+        EXPECT_EQ(page.publicationBuffer(), good) << c.what;
+    }
+}
+
+TEST_F(ReaderPageTest, PageBoxKeepsWithinTheDocumentAndEnterTurnsThePage)
+{
+    page.loadpdf(addBook(QStringLiteral("بلند"), QStringList(120, QString())));
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    EXPECT_EQ(page.pageScrollbar()->place(), 68);
+
+    PageNumberBox *box = page.pageBox();
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("9999"));
+    EXPECT_EQ(box->text(), QStringLiteral("120"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(page.view()->currentPage(), 120);
+    EXPECT_EQ(page.pageScrollbar()->place(), 595);
+
+    // Below the first page the box shows the first page.
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("0"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(page.view()->currentPage(), 1);
+    EXPECT_EQ(box->text(), QStringLiteral("1"));
+}
+
+TEST_F(ReaderPageTest, NavigationButtonsTurnPages)
+{
+    page.loadpdf(addBook());
+    const std::pair<StateButton *, int> steps[] = {
+        {page.endButton(), 3}, {page.backButton(), 2}, {page.firstButton(), 1}, {page.nextButton(), 2}};
+    for (const auto &[button, expected] : steps) {
+        Q_EMIT button->clicked();
+        EXPECT_EQ(page.view()->currentPage(), expected);
+        EXPECT_EQ(page.pageBox()->text(), QString::number(expected));
+    }
+}
+
+TEST_F(ReaderPageTest, ZoomListEntriesAndTheirEffect)
+{
+    page.loadpdf(addBook());
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ZoomList *list = page.zoomList();
+    EXPECT_FALSE(list->isVisible());
+    Q_EMIT page.zoomButton()->clicked();
+    EXPECT_TRUE(list->isVisible());
+    Q_EMIT page.zoomButton()->clicked();
+    EXPECT_FALSE(list->isVisible());
+
+    struct { int entry; const char *label; double zoom; } cases[] = {
+        {3, "%75", 75}, {1, "صفحه", PdfView::zoomPage}, {10, "%400", 400},
+        {2, "%50", 50}, {0, "عرض", PdfView::zoomWidth},
+    };
+    for (const auto &c : cases) {
+        Q_EMIT page.zoomButton()->clicked();
+        Q_EMIT list->itemClicked(list->item(c.entry));
+        EXPECT_FALSE(list->isVisible()) << c.entry;
+        EXPECT_EQ(page.zoomLabel()->text(), QString::fromUtf8(c.label));
+        EXPECT_EQ(page.view()->zoom(), c.zoom) << c.entry;
+    }
+}
+
+TEST_F(ReaderPageTest, PrintingDoesNothingWhenTheDocumentForbidsIt)
+{
+    for (bool allowed : {false, true}) {
+        page.loadpdf(add(book(QStringLiteral("چاپ")), restrictedpdf::make(allowed)));
+        ASSERT_TRUE(page.pdfLoaded());
+        // A print dialog would run its own loop; this closes it and tells.
+        bool dialogShown = false;
+        QTimer::singleShot(0, &page, [&dialogShown] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                dialogShown = true;
+                modal->close();
+            }
+        });
+        Q_EMIT page.printButton()->clicked();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialogShown, allowed);
+        EXPECT_FALSE(page.printPanel()->isVisible());
+    }
+}
+
+TEST_F(ReaderPageTest, ASearchHitIsOpenedAtItsPageWithItsWordsMarked)
+{
+    const qint64 other = addBook(QStringLiteral("دیگر"));
+    const qint64 key = addBook();
+    const HitWords words = HitWords::fromMatchExpression(QStringLiteral("کتاب"));
+    page.loadpdf(other);
+    page.chooseZoomEntry(3);
+
+    page.openHit(key, 3, words);
+    EXPECT_EQ(page.searchIdx(), key);
+    EXPECT_EQ(page.view()->currentPage(), 3);
+    EXPECT_EQ(page.view()->zoom(), PdfView::zoomWidth);
+    EXPECT_EQ(page.zoomLabel()->text(), QStringLiteral("عرض"));
+    EXPECT_TRUE(page.view()->enableRedraw());
+    EXPECT_EQ(page.view()->regionCount(), 2); // "کتابخانه" and "کتاب"
+
+    // The same publication is not opened again; a page without the word keeps the marks.
+    const QByteArray::const_pointer buffer = page.publicationBuffer().constData();
+    page.openHit(key, 2, words);
+    EXPECT_EQ(page.publicationBuffer().constData(), buffer);
+    EXPECT_EQ(page.view()->currentPage(), 2);
+    EXPECT_EQ(page.view()->regionCount(), 2);
+
+    page.openHit(key, 1, words);
+    EXPECT_EQ(page.view()->regionCount(), 1);
+}
+
+TEST(ReaderPageFirstShowing, OpensTheSelectedBookInHandModeAtFitWidth)
+{
+    // The lists are filled when the page is made, so the books come first.
+    LibraryWithTree library;
+    const qint64 key = insertBook(*library.db, book(QStringLiteral("الف")), fixtures::makePdf(threePages), {});
+    insertBook(*library.db, book(QStringLiteral("ب")), fixtures::makePdf(threePages), {});
+    ReaderPage page(*library.db, library.home);
+    page.view()->setEnableSelect(true);
+    page.view()->setZoom(150);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    EXPECT_TRUE(page.firstActivationDone());
+    EXPECT_TRUE(page.pdfLoaded());
+    EXPECT_EQ(page.searchIdx(), key);
+    EXPECT_FALSE(page.view()->enableSelect());
+    EXPECT_TRUE(page.view()->enableMouseEvents());
+    EXPECT_TRUE(page.view()->continuousMode());
+    EXPECT_EQ(page.view()->zoom(), PdfView::zoomWidth);
+    EXPECT_EQ(page.zoomLabel()->text(), QStringLiteral("عرض"));
+
+    // Later showings keep what is open.
+    page.view()->setCurrentPage(2);
+    page.hide();
+    page.show();
+    EXPECT_EQ(page.searchIdx(), key);
+    EXPECT_EQ(page.view()->currentPage(), 2);
+}
+
+TEST_F(ReaderPageTest, PanelsSwitchWithABlendAndAnswerForTheirSignals)
+{
+    const qint64 key = addBook();
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ReaderPanels *panels = page.panels();
+    EXPECT_EQ(panels->geometry(), QRect(655, 28, 345, 670));
+    EXPECT_TRUE(page.libraryPanel()->isVisible());
+    EXPECT_FALSE(page.searchPanel()->isVisible());
+
+    Q_EMIT page.libraryPanel()->searchPanelRequested();
+    EXPECT_TRUE(page.searchPanel()->isVisible());
+    EXPECT_FALSE(page.libraryPanel()->isVisible());
+    EXPECT_TRUE(panels->blend()->isRunning());
+    QSignalSpy blended(panels->blend(), &BlendTransition::finished);
+    EXPECT_TRUE(blended.wait(1000));
+
+    Q_EMIT page.searchPanel()->hitActivated(key, 3);
+    EXPECT_EQ(page.view()->currentPage(), 3);
+
+    Q_EMIT page.searchPanel()->libraryPanelRequested();
+    EXPECT_TRUE(page.libraryPanel()->isVisible());
+    EXPECT_FALSE(page.searchPanel()->isVisible());
+
+    Q_EMIT page.libraryPanel()->publicationActivated(addBook(QStringLiteral("درخت")), false);
+    EXPECT_EQ(page.titleText(), QStringLiteral("درخت"));
+}
+
+TEST(ReaderPageTree, AnUnreadableTreeFileIsToldInOneErrorBox)
+{
+    fixtures::TempLibrary library; // no tree file
+    ReaderPage page(*library.db, library.home);
+    QStringList errors;
+    page.setMessageSink([&](QMessageBox::Icon icon, const QString &text) {
+        if (icon == QMessageBox::Critical)
+            errors << text;
+    });
+    QCoreApplication::processEvents();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], page.libraryPanel()->treeError());
+    EXPECT_FALSE(errors[0].isEmpty());
+}
+
+TEST_F(ReaderPageTest, FullScreenViewHandsItsPageBack)
+{
+    page.loadpdf(addBook());
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QString shownTitle;
+    QTimer::singleShot(0, &page, [&] {
+        FullScreenView *full = page.fullScreenView();
+        shownTitle = full->titleText();
+        full->view()->setCurrentPage(3);
+        Q_EMIT full->exitButton()->clicked();
+    });
+    Q_EMIT page.fullScreenButton()->clicked(); // returns when the view has closed
+    EXPECT_EQ(shownTitle, QStringLiteral("باغ"));
+    EXPECT_EQ(page.view()->currentPage(), 3);
+    EXPECT_EQ(page.pageBox()->text(), QStringLiteral("3"));
+}
+
+TEST_F(ReaderPageTest, ExitButtonAsksForThePreviousPage)
+{
+    QSignalSpy navigation(&page, &ShellPage::navigationRequested);
+    Q_EMIT page.exitButton()->clicked();
+    ASSERT_EQ(navigation.count(), 1);
+    EXPECT_EQ(navigation.at(0).at(0).value<NavControl>(), NavControl::Back);
+}
+
+} // namespace
