@@ -321,12 +321,10 @@ void SearchPanel::showFailure(const QString &message)
 {
     setBusy(false);
     // The result set is closed; the labels, the context and the tree keep what they showed.
-    m_showText = false;
     m_contextRefresh.stop();
     m_results.clear();
     m_searchOrder.clear();
     m_contexts.reset();
-    m_showText = true;
 
     auto *box = new QMessageBox(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
                                 message, QMessageBox::Ok, this);
