@@ -29,6 +29,24 @@ static QImage grainTile()
     return tile;
 }
 
+QColor withAlpha(QColor c, int alpha)
+{
+    c.setAlpha(alpha);
+    return c;
+}
+
+QColor groove()
+{
+    return theme::colour::paperDeep.darker(108);
+}
+
+void prepare(QPainter &p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setLayoutDirection(Qt::RightToLeft);
+}
+
 void paperGround(QPainter &p, const QRect &area)
 {
     QRadialGradient light(area.center(), qMax(area.width(), area.height()) * 0.75);

@@ -9,6 +9,13 @@
 // Drawing pieces that the pictures of artwork.h share.
 namespace art::paint {
 
+// The same colour with another opacity.
+QColor withAlpha(QColor c, int alpha);
+// The recessed tone of tracks and wells on paper.
+QColor groove();
+// Smooth shapes and text, laid out right to left: how every picture of the program is drawn.
+void prepare(QPainter &p);
+
 // Warm paper with a soft light in the middle and a hint of grain.
 void paperGround(QPainter &p, const QRect &area);
 // A new page-sized picture of that paper.

@@ -7,26 +7,11 @@
 namespace art {
 
 using namespace theme;
+using paint::groove;
+using paint::prepare;
+using paint::withAlpha;
 
 namespace {
-
-QColor withAlpha(QColor c, int alpha)
-{
-    c.setAlpha(alpha);
-    return c;
-}
-
-QColor groove()
-{
-    return colour::paperDeep.darker(108);
-}
-
-void prepare(QPainter &p)
-{
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setLayoutDirection(Qt::RightToLeft);
-}
 
 // Glyphs on the dark tool bar: paper normally, brass under the pointer, pressed a shade deeper
 // and half a pixel lower.

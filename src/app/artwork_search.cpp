@@ -6,21 +6,11 @@
 namespace art {
 
 using namespace theme;
+using paint::groove;
+using paint::prepare;
+using paint::withAlpha;
 
 namespace {
-
-QColor withAlpha(QColor c, int alpha)
-{
-    c.setAlpha(alpha);
-    return c;
-}
-
-void prepare(QPainter &p)
-{
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setLayoutDirection(Qt::RightToLeft);
-}
 
 qreal pressShift(ButtonPicture state)
 {
