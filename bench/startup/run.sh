@@ -1,20 +1,19 @@
 #!/usr/bin/env bash
 # Start-up time of the program, from process start to its front page painted, side by side
 # with an empty Qt window of the same build. Runs under a virtual X display (Xvfb) unless
-# DISPLAY is set, on a fresh library made by the publisher tool.
+# DISPLAY is set, on a fresh copy of the sample library (its lists, subject tree and about
+# document are read at start as a reader's library would be).
 #
 #   bench/startup/run.sh [BUILD_DIR] [ROUNDS]
 set -euo pipefail
 build=${1:-build}
 rounds=${2:-15}
 src=$(cd "$(dirname "$0")/../.." && pwd)
-cmake --build "$build" --target bench-startup-ruvo bench-startup-empty ruvo-publisher -j2 >/dev/null
+cmake --build "$build" --target bench-startup-ruvo bench-startup-empty -j2 >/dev/null
 
 home=$(mktemp -d)
 trap 'rm -rf "$home"; [[ -n ${xvfb:-} ]] && kill $xvfb 2>/dev/null || true' EXIT
-rmdir "$home"
-"$build/src/publisher/ruvo-publisher" create "$home" >/dev/null 2>&1
-cp "$src/sample/about/data3.html" "$home/data/data3.cab"
+"$src/sample/build-library.sh" "$build" "$home" >/dev/null
 
 if [[ -z ${DISPLAY:-} ]]; then
   export DISPLAY=:$(( 200 + RANDOM % 100 ))

@@ -13,8 +13,10 @@
 #include "pages/helppage.h"
 #include "reader/readerpage.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 ShellWindow::ShellWindow(const ShellContent &content, LibraryDatabase &db,
                          const LibraryHome &home, QWidget *parent)
@@ -46,12 +48,14 @@ ShellWindow::ShellWindow(const ShellContent &content, LibraryDatabase &db,
 
     m_pages->setGeometry(0, 30, 1024, 698);
     // The pages in the order of their making; each lives until the program ends.
-    m_reader = new ReaderPage(db, home);
+    // The reader page's panels are made once the front page is up (eventFilter).
+    m_reader = new ReaderPage(db, home, ReaderPage::Panels::Later);
     addPage(m_reader);
     m_noteEditor = new NoteEditorPage;
     addPage(m_noteEditor);
     m_front = new FrontPage;
     addPage(m_front);
+    m_front->installEventFilter(this);
     m_aboutPublisher = new AboutPublisherPage(content.aboutDocument);
     addPage(m_aboutPublisher);
     m_help = new HelpPage(content.guideHtml);
@@ -87,6 +91,16 @@ void ShellWindow::showEvent(QShowEvent *event)
     m_shownOnce = true;
     switchTo(startRoute.to, startRoute.transition);
     Q_EMIT frontPageShown();
+}
+
+bool ShellWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_front && event->type() == QEvent::Paint && !m_pagesCompleted) {
+        m_pagesCompleted = true;
+        // Queued: the painted front page reaches the screen first.
+        QTimer::singleShot(0, m_reader, &ReaderPage::completeBuilding);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ShellWindow::showUpdateList()

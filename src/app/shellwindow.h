@@ -61,6 +61,7 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void addPage(ShellPage *page);
@@ -76,4 +77,5 @@ private:
     AboutPublisherPage *m_aboutPublisher;
     HelpPage *m_help;
     bool m_shownOnce = false;
+    bool m_pagesCompleted = false;
 };

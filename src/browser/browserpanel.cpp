@@ -7,7 +7,6 @@
 #include "app/theme.h"
 #include "browser/core/findnext.h"
 #include "browser/core/listscrolling.h"
-#include "browser/core/nodefilereader.h"
 #include "browser/entrydelegate.h"
 #include "browser/historycombo.h"
 #include "browser/publicationlistview.h"
@@ -55,13 +54,14 @@ bool isUpKey(int key)
 
 } // namespace
 
-QString BrowserPanel::listQueryFailedText()
+BrowserPanel::BrowserPanel(LibraryDatabase &db, const LibraryHome &home, QWidget *parent)
+    : BrowserPanel(readBrowserContents(db, home.treeFile()), db, home, parent)
 {
-    return QStringLiteral("Sorry, Your Language is not FARSI. Please change your Language to FARSI.");
 }
 
-BrowserPanel::BrowserPanel(LibraryDatabase &db, const LibraryHome &home, QWidget *parent)
-    : QWidget(parent)
+BrowserPanel::BrowserPanel(BrowserContents contents, LibraryDatabase &db, const LibraryHome &home,
+                           QWidget *parent)
+    : QWidget(parent), m_db(db)
 {
     setObjectName(QStringLiteral("pnlViewLib"));
     setFixedSize(art::browser::size);
@@ -74,7 +74,7 @@ BrowserPanel::BrowserPanel(LibraryDatabase &db, const LibraryHome &home, QWidget
     m_searchButton->setToolTip(QStringLiteral("جستجو در متن منشورات"));
     connect(m_searchButton, &StateButton::clicked, this, &BrowserPanel::searchPanelRequested);
 
-    buildViews(db, home);
+    buildViews(std::move(contents));
     buildViewButtons();
     buildFindControls(home); // last: the history drop-down lies over the box
     m_blend = new BlendTransition(this, kBlendMs, this);
@@ -124,7 +124,7 @@ void BrowserPanel::buildFindControls(const LibraryHome &home)
     });
 }
 
-void BrowserPanel::buildViews(LibraryDatabase &db, const LibraryHome &home)
+void BrowserPanel::buildViews(BrowserContents contents)
 {
     m_box = new QWidget(this);
     m_box->setObjectName(QStringLiteral("scr"));
@@ -135,32 +135,24 @@ void BrowserPanel::buildViews(LibraryDatabase &db, const LibraryHome &home)
     m_box->setPalette(palette);
 
     // The lists, then the tree: view n is child n - 1 of the box.
-    try {
-        for (int kind = 1; kind <= 4; ++kind) {
-            auto *list = new PublicationListView(m_box);
-            list->setObjectName(QLatin1String(kListNames[kind - 1]));
-            list->setPageStep(listscrolling::entriesPerPage(m_box->height()));
-            fillList(list, readPublicationList(db, kind));
-            connect(list, &PublicationListView::publicationChosen, this,
-                    [this](qint64 idx) { Q_EMIT publicationActivated(idx, true); });
-            connect(list, &PublicationListView::keyReleased, this,
-                    [this, list](int key) { followSelection(list, key); });
-            m_lists[kind - 1] = list;
-        }
-        m_nodedPublications = readNodedPublications(db);
-    } catch (const RuvoError &) {
-        throw RuvoError(listQueryFailedText());
+    for (int kind = 1; kind <= 4; ++kind) {
+        auto *list = new PublicationListView(m_box);
+        list->setObjectName(QLatin1String(kListNames[kind - 1]));
+        list->setPageStep(listscrolling::entriesPerPage(m_box->height()));
+        fillList(list, contents.lists[kind - 1]);
+        connect(list, &PublicationListView::publicationChosen, this,
+                [this](qint64 idx) { Q_EMIT publicationActivated(idx, true); });
+        connect(list, &PublicationListView::keyReleased, this,
+                [this, list](int key) { followSelection(list, key); });
+        m_lists[kind - 1] = list;
     }
 
     m_tree = new PublicationTreeView(m_box);
     m_tree->setObjectName(QStringLiteral("tree"));
     m_tree->setGeometry(m_box->rect());
     m_tree->hide();
-    try {
-        m_tree->setTree(readNodeFileAt(home.treeFile()));
-    } catch (const RuvoError &error) {
-        m_treeError = error.text();
-    }
+    m_tree->setTree(contents.tree);
+    m_treeError = contents.treeError;
     connect(m_tree, &PublicationTreeView::nodeChosen, this, &BrowserPanel::openFromNode);
 
     m_vertical = new ImageScrollbar(scrollbars::browserVertical(), art::verticalThumb(), this);
@@ -285,7 +277,15 @@ void BrowserPanel::openSelectedEntry()
 
 void BrowserPanel::openFromNode(qint32 tag)
 {
-    if (const auto idx = publicationAtNode(m_nodedPublications, tag))
+    if (!m_nodedPublications) {
+        try {
+            m_nodedPublications = readNodedPublications(m_db);
+        } catch (const RuvoError &) {
+            Q_EMIT nodeLookupFailed(); // asked again at the next opening
+            return;
+        }
+    }
+    if (const auto idx = publicationAtNode(*m_nodedPublications, tag))
         Q_EMIT publicationActivated(*idx, false);
 }
 

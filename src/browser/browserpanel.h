@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/browserartwork.h"
+#include "browser/core/browsercontents.h"
 #include "browser/core/publicationlistquery.h"
 
 #include <QWidget>
@@ -29,11 +30,14 @@ public:
     // The views, numbered as the buttons from the right.
     enum View { Books = 1, Booklets, Periodicals, Brochures, Tree };
 
-    // Fills the four lists (and reads which publication each tree node opens) once: they are not
-    // refilled while the program runs. When the publications cannot be read RuvoError is thrown
-    // with the text the page shows before it ends the program. A subject tree file that cannot
-    // be read leaves the tree empty and is told by treeError(); the rest works.
+    // Fills the four lists and the tree once: they are not refilled while the program runs.
+    // When the publications cannot be read RuvoError is thrown with the text the page shows
+    // before it ends the program. A subject tree file that cannot be read leaves the tree empty
+    // and is told by treeError(); the rest works.
     BrowserPanel(LibraryDatabase &db, const LibraryHome &home, QWidget *parent = nullptr);
+    // The same with contents read beforehand (readBrowserContents); throws nothing.
+    BrowserPanel(BrowserContents contents, LibraryDatabase &db, const LibraryHome &home,
+                 QWidget *parent = nullptr);
     ~BrowserPanel() override;
 
     // The first activation of the reader page opens the selected entry of the books list, as a
@@ -53,7 +57,7 @@ public:
     void findNext();
 
     // The text of the error box shown, and the program ended, when a list cannot be filled.
-    static QString listQueryFailedText();
+    static QString listQueryFailedText() { return ::listQueryFailedText(); }
 
 Q_SIGNALS:
     // A list entry (double-click or Enter; fitWidth true) or a tree node (fitWidth false) asks
@@ -61,6 +65,8 @@ Q_SIGNALS:
     void publicationActivated(qint64 idx, bool fitWidth);
     // The search button.
     void searchPanelRequested();
+    // A tree node was opened but the library could not say which publication it names.
+    void nodeLookupFailed();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -68,7 +74,7 @@ protected:
 
 private:
     void buildFindControls(const LibraryHome &home);
-    void buildViews(LibraryDatabase &db, const LibraryHome &home);
+    void buildViews(BrowserContents contents);
     void buildViewButtons();
     void fillList(PublicationListView *list, const QVector<PublicationEntry> &entries);
     PublicationListView *listOf(int view) const;
@@ -88,7 +94,10 @@ private:
     QWidget *m_box = nullptr;
     std::array<PublicationListView *, 4> m_lists{};
     PublicationTreeView *m_tree = nullptr;
-    QVector<NodedPublication> m_nodedPublications;
+    LibraryDatabase &m_db;
+    // Which publication each tree node opens, read on the first opening from the tree: the
+    // query reads past every stored PDF unless the library has the node index.
+    std::optional<QVector<NodedPublication>> m_nodedPublications;
     QString m_treeError;
 
     std::array<StateButton *, 5> m_viewButtons{};

@@ -10,6 +10,9 @@ void createLibrarySchema(LibraryDatabase &db)
             " vol INTEGER, kind INTEGER, size TEXT, pages INTEGER, period INTEGER, pyear TEXT,"
             " tiraj INTEGER, isbn TEXT, abstract TEXT, publisher TEXT, pubplace TEXT, author TEXT,"
             " art BLOB, pdf BLOB, node INTEGER)"));
+        // The subject tree asks which publications name a node; `node` lies after the two
+        // blobs of a row, so without this index the answer reads every stored PDF.
+        db.exec(QStringLiteral("CREATE INDEX books_node ON books (node, kind)"));
         db.exec(QStringLiteral("CREATE TABLE tblbooks (bookid INTEGER, title TEXT)"));
         // unicode61 splits words at the Arabic comma and question mark and at the word mark
         // U+200F that the page-text normaliser inserts; the default tokenizer would not.

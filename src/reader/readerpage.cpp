@@ -100,9 +100,11 @@ QString ReaderPage::openingFailedText()
     return QStringLiteral("متاسفانه در نمايش اطلاعات اشکالي بروز نموده ، لطفا دوباره سعي کنيد");
 }
 
-ReaderPage::ReaderPage(LibraryDatabase &db, const LibraryHome &home, QWidget *parent)
+ReaderPage::ReaderPage(LibraryDatabase &db, const LibraryHome &home, Panels panels, QWidget *parent)
     : ShellPage(PageId::Reader, parent),
       m_db(db),
+      m_home(home),
+      m_browserContents(readBrowserContents(db, home.treeFile())),
       m_background(new PictureLabel(this)),
       m_view(new PdfView(this)),
       m_gridTimer(new QTimer(this))
@@ -125,7 +127,6 @@ ReaderPage::ReaderPage(LibraryDatabase &db, const LibraryHome &home, QWidget *pa
     m_panels = new ReaderPanels(this);
     m_panels->setObjectName(QStringLiteral("pnls"));
     m_panels->setGeometry(place::panels);
-    buildPanels(home);
 
     m_printPanel = new PrintProgressPanel(this);
     m_printPanel->setObjectName(QStringLiteral("pnlprint"));
@@ -141,25 +142,39 @@ ReaderPage::ReaderPage(LibraryDatabase &db, const LibraryHome &home, QWidget *pa
     m_gridTimer->setSingleShot(true);
     m_gridTimer->setInterval(50);
 
-    // The second view of the same publication, made once and shown again and again.
-    m_fullView = new FullScreenView(QFileInfo(home.databaseFile()).absolutePath(), this);
-    connect(m_fullView, &FullScreenView::informationRequested, this, &ReaderPage::showBookInformation);
-    connect(m_fullView, &FullScreenView::captureRequested, this, &ReaderPage::captureRequested);
+    if (panels == Panels::Now)
+        completeBuilding();
 }
 
 ReaderPage::~ReaderPage() = default;
 
-void ReaderPage::buildPanels(const LibraryHome &home)
+void ReaderPage::completeBuilding()
 {
-    // The browser throws when the publications cannot be listed; the program cannot go on.
-    m_library = new BrowserPanel(m_db, home);
-    m_search = new SearchPanel(m_db, home);
+    if (!m_browserContents)
+        return;
+    buildPanels();
+    // The second view of the same publication, made once and shown again and again.
+    m_fullView = new FullScreenView(QFileInfo(m_home.databaseFile()).absolutePath(), this);
+    connect(m_fullView, &FullScreenView::informationRequested, this, &ReaderPage::showBookInformation);
+    connect(m_fullView, &FullScreenView::captureRequested, this, &ReaderPage::captureRequested);
+    // The print panel and the zoom list lie in front of what is made here.
+    m_printPanel->raise();
+    m_zoomList->raise();
+}
+
+void ReaderPage::buildPanels()
+{
+    m_library = new BrowserPanel(std::move(*m_browserContents), m_db, m_home);
+    m_browserContents.reset();
+    m_search = new SearchPanel(m_db, m_home);
     m_library->setObjectName(QStringLiteral("pnlViewLib"));
     m_search->setObjectName(QStringLiteral("pnlSearch"));
     m_panels->setPanels(m_library, m_search);
 
     connect(m_library, &BrowserPanel::publicationActivated, this, &ReaderPage::openFromBrowser);
     connect(m_library, &BrowserPanel::searchPanelRequested, this, &ReaderPage::showSearchPanel);
+    connect(m_library, &BrowserPanel::nodeLookupFailed, this,
+            [this] { message(QMessageBox::Warning, openingFailedText()); });
     connect(m_search, &SearchPanel::libraryPanelRequested, this, &ReaderPage::showLibraryPanel);
     connect(m_search, &SearchPanel::hitActivated, this, [this](qint64 bookid, int pageno) {
         openHit(bookid, pageno, m_search->hitWords());
@@ -348,6 +363,7 @@ void ReaderPage::printBook()
 
 void ReaderPage::showFullScreen()
 {
+    completeBuilding();
     m_zoomList->hide();
     m_fullView->showFor({m_view, m_titleText, m_pages->text()});
 }
@@ -359,11 +375,13 @@ void ReaderPage::showBookInformation(QWidget *over)
 
 void ReaderPage::showLibraryPanel()
 {
+    completeBuilding();
     m_panels->showLibrary();
 }
 
 void ReaderPage::showSearchPanel()
 {
+    completeBuilding();
     m_panels->showSearch();
     m_search->repaintResults();
 }
@@ -402,6 +420,7 @@ void ReaderPage::ensurePictures()
 
 void ReaderPage::showEvent(QShowEvent *event)
 {
+    completeBuilding();
     ensurePictures();
     ShellPage::showEvent(event);
     m_search->setShowText(true);

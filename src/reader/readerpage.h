@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/shellpage.h"
+#include "browser/core/browsercontents.h"
+#include "data/libraryhome.h"
 #include "reader/core/openbookinfo.h"
 
 #include <QByteArray>
@@ -41,8 +43,19 @@ public:
     static QString noPdfText();
     static QString openingFailedText();
 
-    ReaderPage(LibraryDatabase &db, const LibraryHome &home, QWidget *parent = nullptr);
+    // When the right-hand panels and the full-screen view are made: at once, or when
+    // completeBuilding() asks (the page's first show does at the latest). Either way the
+    // publication lists are read in the constructor, which throws RuvoError when the library
+    // cannot be listed.
+    enum class Panels { Now, Later };
+
+    ReaderPage(LibraryDatabase &db, const LibraryHome &home, Panels panels = Panels::Now,
+               QWidget *parent = nullptr);
     ~ReaderPage() override;
+
+    // Makes what was put off; does nothing the second time. The shell asks for it once the
+    // front page is up, so that the program's window appears without waiting for it.
+    void completeBuilding();
 
     // Opens the publication with key `idx` (loadpdf). Afterwards pdfLoaded() tells whether it
     // succeeded and searchIdx() is `idx`, also after a failure. A publication without a PDF
@@ -126,12 +139,14 @@ private:
     void buildPageBar();
     void ensurePictures();
     void buildViewer();
-    void buildPanels(const LibraryHome &home);
+    void buildPanels();
     void activate();
     void showTitle(const QString &title);
     void message(QMessageBox::Icon icon, const QString &text);
 
     LibraryDatabase &m_db;
+    const LibraryHome m_home;
+    std::optional<BrowserContents> m_browserContents; // until the panels are made
     bool m_picturesDrawn = false;
     PictureLabel *m_background;
     PdfView *m_view;
