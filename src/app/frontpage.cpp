@@ -4,6 +4,8 @@
 #include "app/picturelabel.h"
 #include "app/statebutton.h"
 
+#include <QEvent>
+
 FrontPage::FrontPage(QWidget *parent)
     : ShellPage(PageId::Front, parent),
       m_background(new PictureLabel(this)),
@@ -14,6 +16,7 @@ FrontPage::FrontPage(QWidget *parent)
 {
     const art::FrontPageArt art = art::frontPage();
     m_background->setPicture(art.background);
+    m_background->installEventFilter(this); // the picture covers the page, which gets no paint
 
     struct Button
     {
@@ -44,4 +47,13 @@ FrontPage::FrontPage(QWidget *parent)
     connect(m_guide, &StateButton::clicked, this,
             [this] { Q_EMIT navigationRequested(NavControl::Guide); });
     connect(m_update, &StateButton::clicked, this, &FrontPage::updateRequested);
+}
+
+bool FrontPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_background && event->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        Q_EMIT firstPainted();
+    }
+    return ShellPage::eventFilter(watched, event);
 }

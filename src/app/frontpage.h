@@ -21,8 +21,14 @@ public:
 
 Q_SIGNALS:
     void updateRequested();
+    // Once, while the page's picture is painted the first time.
+    void firstPainted();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool m_painted = false;
     PictureLabel *m_background;
     StateButton *m_library;
     StateButton *m_about;

@@ -13,7 +13,6 @@
 #include "pages/helppage.h"
 #include "reader/readerpage.h"
 
-#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -55,7 +54,9 @@ ShellWindow::ShellWindow(const ShellContent &content, LibraryDatabase &db,
     addPage(m_noteEditor);
     m_front = new FrontPage;
     addPage(m_front);
-    m_front->installEventFilter(this);
+    // Put off until the painted front page has reached the screen.
+    connect(m_front, &FrontPage::firstPainted, this,
+            [this] { QTimer::singleShot(0, m_reader, &ReaderPage::completeBuilding); });
     m_aboutPublisher = new AboutPublisherPage(content.aboutDocument);
     addPage(m_aboutPublisher);
     m_help = new HelpPage(content.guideHtml);
@@ -91,16 +92,6 @@ void ShellWindow::showEvent(QShowEvent *event)
     m_shownOnce = true;
     switchTo(startRoute.to, startRoute.transition);
     Q_EMIT frontPageShown();
-}
-
-bool ShellWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_front && event->type() == QEvent::Paint && !m_pagesCompleted) {
-        m_pagesCompleted = true;
-        // Queued: the painted front page reaches the screen first.
-        QTimer::singleShot(0, m_reader, &ReaderPage::completeBuilding);
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void ShellWindow::showUpdateList()

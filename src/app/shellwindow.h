@@ -61,7 +61,6 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void addPage(ShellPage *page);
@@ -77,5 +76,4 @@ private:
     AboutPublisherPage *m_aboutPublisher;
     HelpPage *m_help;
     bool m_shownOnce = false;
-    bool m_pagesCompleted = false;
 };

@@ -128,15 +128,6 @@ ReaderPage::ReaderPage(LibraryDatabase &db, const LibraryHome &home, Panels pane
     m_panels->setObjectName(QStringLiteral("pnls"));
     m_panels->setGeometry(place::panels);
 
-    m_printPanel = new PrintProgressPanel(this);
-    m_printPanel->setObjectName(QStringLiteral("pnlprint"));
-    connect(m_view, &PdfView::printStatus, m_printPanel, &PrintProgressPanel::report);
-
-    // The list opens over the view, so it is made last to lie in front.
-    m_zoomList = new ZoomList(m_zoomLabel, this);
-    m_zoomList->setObjectName(QStringLiteral("listzoom"));
-    m_zoomList->setGeometry(place::zoomList);
-    connect(m_zoomList, &ZoomList::chosen, this, [this](int index) { applyZoomEntry(m_view, index); });
 
     m_gridTimer->setObjectName(QStringLiteral("tmrGrid"));
     m_gridTimer->setSingleShot(true);
@@ -153,13 +144,21 @@ void ReaderPage::completeBuilding()
     if (!m_browserContents)
         return;
     buildPanels();
+
+    m_printPanel = new PrintProgressPanel(this);
+    m_printPanel->setObjectName(QStringLiteral("pnlprint"));
+    connect(m_view, &PdfView::printStatus, m_printPanel, &PrintProgressPanel::report);
+
+    // The list opens over the view, so it is made last to lie in front.
+    m_zoomList = new ZoomList(m_zoomLabel, this);
+    m_zoomList->setObjectName(QStringLiteral("listzoom"));
+    m_zoomList->setGeometry(place::zoomList);
+    connect(m_zoomList, &ZoomList::chosen, this, [this](int index) { applyZoomEntry(m_view, index); });
+
     // The second view of the same publication, made once and shown again and again.
     m_fullView = new FullScreenView(QFileInfo(m_home.databaseFile()).absolutePath(), this);
     connect(m_fullView, &FullScreenView::informationRequested, this, &ReaderPage::showBookInformation);
     connect(m_fullView, &FullScreenView::captureRequested, this, &ReaderPage::captureRequested);
-    // The print panel and the zoom list lie in front of what is made here.
-    m_printPanel->raise();
-    m_zoomList->raise();
 }
 
 void ReaderPage::buildPanels()
@@ -345,12 +344,14 @@ void ReaderPage::markHits(int page, const HitWords &words)
 
 void ReaderPage::chooseZoomEntry(int index)
 {
+    completeBuilding();
     m_zoomList->showEntry(index);
     applyZoomEntry(m_view, index);
 }
 
 void ReaderPage::toggleZoomList()
 {
+    completeBuilding();
     m_zoomList->setVisible(m_zoomList->isHidden());
     if (m_zoomList->isVisible())
         m_zoomList->raise();
@@ -358,6 +359,7 @@ void ReaderPage::toggleZoomList()
 
 void ReaderPage::printBook()
 {
+    completeBuilding();
     printWithProgress(m_view, m_printPanel);
 }
 
@@ -436,7 +438,9 @@ void ReaderPage::closeEvent(QCloseEvent *event)
 
 bool ReaderPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_background && event->type() == QEvent::MouseButtonPress) {
+    if (!m_zoomList) {
+        // Nothing to do before the page is complete; it is hidden until then.
+    } else if (watched == m_background && event->type() == QEvent::MouseButtonPress) {
         // A click on the page's ground closes the drop-down lists and counts as a click on the
         // page scrollbar's track.
         m_zoomList->hide();

@@ -73,6 +73,16 @@ TEST(ShellWindow, OpensBorderlessOnTheFrontPageWithoutATransition)
     }
 }
 
+TEST(ShellWindow, TheReaderPageIsCompletedOnceTheFrontPageIsUp)
+{
+    Shell s;
+    ReaderPage *reader = s.window.readerPage();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reader->libraryPanel() != nullptr; }, 2000));
+    EXPECT_NE(reader->fullScreenView(), nullptr);
+    EXPECT_FALSE(reader->isVisible());
+    EXPECT_EQ(s.current(), PageId::Front);
+}
+
 TEST(ShellWindow, FrontPageButtonsCarryTheirHintsAndThePointer)
 {
     Shell s;

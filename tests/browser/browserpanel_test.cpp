@@ -304,3 +304,22 @@ TEST_F(BrowserPanelTest, AListThatCannotBeFilledStopsTheProgramWithItsMessage)
         EXPECT_EQ(error.text(), BrowserPanel::listQueryFailedText());
     }
 }
+
+TEST_F(BrowserPanelTest, ANodeLookupThatFailsIsToldAndTriedAgainAtTheNextOpening)
+{
+    const qint64 book = addBook(QStringLiteral("قانون"), 1, 0, {}, 11);
+    writeNodeFileAt(library.home.treeFile(), {{QStringLiteral("حقوق"), 11, {}, {}}});
+    panel().showView(BrowserPanel::Tree);
+    QSignalSpy failed(&panel(), &BrowserPanel::nodeLookupFailed);
+    tree()->showFound(TreePath{0});
+
+    library.db->exec(QStringLiteral("alter table books rename to shelved"));
+    QTest::keyClick(tree(), Qt::Key_Return);
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_TRUE(activations().isEmpty());
+
+    library.db->exec(QStringLiteral("alter table shelved rename to books"));
+    QTest::keyClick(tree(), Qt::Key_Return);
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(activations(), (QVector<Activation>{{book, false}}));
+}

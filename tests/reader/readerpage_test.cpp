@@ -5,7 +5,9 @@
 #include "browser/browserpanel.h"
 #include "browser/core/nodefilewriter.h"
 #include "data/bookrecord.h"
+#include "data/ruvoerror.h"
 #include "data/statement.h"
+#include "reader/core/zoomentries.h"
 #include "reader/fullscreenview.h"
 #include "reader/imagescrollbar.h"
 #include "reader/pagenumberbox.h"
@@ -342,6 +344,39 @@ TEST_F(ReaderPageTest, PanelsSwitchWithABlendAndAnswerForTheirSignals)
 
     Q_EMIT page.libraryPanel()->publicationActivated(addBook(QStringLiteral("درخت")), false);
     EXPECT_EQ(page.titleText(), QStringLiteral("درخت"));
+}
+
+TEST(ReaderPageLaterPanels, ListsAreReadAtOnceAndThePanelsMadeWhenAskedOrAtTheFirstShow)
+{
+    {
+        LibraryWithTree library;
+        library.db->exec(QStringLiteral("drop table books"));
+        try {
+            ReaderPage page(*library.db, library.home, ReaderPage::Panels::Later);
+            FAIL() << "the page was made without its lists";
+        } catch (const RuvoError &error) {
+            EXPECT_EQ(error.text(), BrowserPanel::listQueryFailedText());
+        }
+    }
+    for (const bool asked : {true, false}) {
+        LibraryWithTree library;
+        const qint64 key = insertBook(*library.db, book(QStringLiteral("الف")), fixtures::makePdf(threePages), {});
+        ReaderPage page(*library.db, library.home, ReaderPage::Panels::Later);
+        EXPECT_EQ(page.libraryPanel(), nullptr);
+        EXPECT_EQ(page.fullScreenView(), nullptr);
+        if (asked) {
+            page.completeBuilding();
+            EXPECT_NE(page.fullScreenView(), nullptr);
+        }
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        ASSERT_NE(page.libraryPanel(), nullptr) << asked;
+        EXPECT_TRUE(page.libraryPanel()->isVisible()) << asked;
+        EXPECT_FALSE(page.searchPanel()->isVisible()) << asked;
+        EXPECT_EQ(page.searchIdx(), key) << "the first show opens the first book";
+        page.chooseZoomEntry(2);
+        EXPECT_EQ(page.zoomLabel()->text(), zoomentries::texts().at(2));
+    }
 }
 
 TEST(ReaderPageTree, AnUnreadableTreeFileIsToldInOneErrorBox)
