@@ -1,8 +1,10 @@
 #include "data/librarydatabase.h"
 
 #include "data/ftsquerysyntax.h"
+#include "data/keyderivation.h"
 #include "data/ruvoerror.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
 
@@ -30,6 +32,38 @@ void mimeToBin(sqlite3_context *context, int argc, sqlite3_value **argv)
     sqlite3_result_blob(context, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
 }
 
+QByteArray pragmaText(sqlite3 *db, const char *pragma)
+{
+    QByteArray value;
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(db, pragma, -1, &statement, nullptr) == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW)
+        value = QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    return value;
+}
+
+// What the engine is keyed with for an existing file. SQLCipher 3 derives its key from the
+// passphrase and the salt the file begins with (PBKDF2-HMAC-SHA1, 32 bytes); its derivation
+// costs about three times as long as the program's own, so the program derives the same key
+// and hands the engine the raw key. Other engine versions get the passphrase.
+QByteArray engineKey(sqlite3 *db, const QString &file, const QByteArray &passphrase)
+{
+    constexpr int kSaltLength = 16;
+    constexpr int kKeyLength = 32;
+    if (!pragmaText(db, "PRAGMA cipher_version").startsWith("3."))
+        return passphrase;
+    bool numeric = false;
+    const int rounds = pragmaText(db, "PRAGMA cipher_default_kdf_iter").toInt(&numeric);
+    QFile reader(file);
+    if (!numeric || rounds < 1 || !reader.open(QIODevice::ReadOnly))
+        return passphrase;
+    const QByteArray salt = reader.read(kSaltLength);
+    if (salt.size() != kSaltLength)
+        return passphrase;
+    return "x'" + pbkdf2HmacSha1(passphrase, salt, rounds, kKeyLength).toHex() + '\'';
+}
+
 sqlite3 *openKeyed(const QString &file, const QString &key, int flags)
 {
     sqlite3 *db = nullptr;
@@ -39,7 +73,9 @@ sqlite3 *openKeyed(const QString &file, const QString &key, int flags)
         sqlite3_close(db);
         throw RuvoError(QStringLiteral("پایگاه داده باز نشد: %1\n%2").arg(isolatedPath(file), message));
     }
-    const QByteArray keyBytes = key.toUtf8();
+    const QByteArray passphrase = key.toUtf8();
+    const QByteArray keyBytes =
+        flags & SQLITE_OPEN_CREATE ? passphrase : engineKey(db, file, passphrase);
     if (sqlite3_key(db, keyBytes.constData(), int(keyBytes.size())) != SQLITE_OK
         || sqlite3_exec(db, kCipherPageSize, nullptr, nullptr, nullptr) != SQLITE_OK) {
         const QString message = engineMessage(db);

@@ -192,9 +192,10 @@ private:
 
 } // namespace
 
-std::unique_ptr<PdfDocument> PdfDocument::fromData(const QByteArray &bytes, QString *error)
+// The engine module's one entry point (see pdfengine.h); the caller owns the document.
+extern "C" Q_DECL_EXPORT PdfDocument *ruvoPdfEngineOpen(const QByteArray &bytes, QString *error)
 {
-    auto fail = [error](const QString &text) -> std::unique_ptr<PdfDocument> {
+    auto fail = [error](const QString &text) -> PdfDocument * {
         if (error)
             *error = text;
         return nullptr;
@@ -221,5 +222,5 @@ std::unique_ptr<PdfDocument> PdfDocument::fromData(const QByteArray &bytes, QStr
     shared->document->setRenderHint(Poppler::Document::TextAntialiasing, true);
     shared->document->setRenderHint(Poppler::Document::ThinLineSolid, true);
     shared->document->setPaperColor(Qt::white);
-    return std::make_unique<PopplerDocument>(std::move(shared));
+    return new PopplerDocument(std::move(shared));
 }
