@@ -66,8 +66,19 @@ struct AboutBoxArt
 };
 AboutBoxArt aboutBox(const QString &title);
 
-// Draws the pictures that the shell shows first, so that start-up can do it while it waits
-// for other work.
+// The pictures that the shell shows first (title strip and front page). The build draws them
+// into a file (ruvo-bake-pictures); reading that is far quicker than drawing, so start-up
+// takes them from there, and draws them itself when the file is missing, damaged or drawn
+// for another title.
 void prepareShellPictures(const QString &title);
+// Where the build stores them.
+QString storedShellPicturesFile();
+// They in a fixed order (drawn when not yet there), and back; false when the list does not
+// fit. Setting them replaces what titleStrip(title) and frontPage() give; the pixmaps may share
+// the images' pixels, which must therefore stay.
+QVector<QImage> shellPictures(const QString &title);
+bool setShellPictures(const QString &title, const QVector<QImage> &pictures);
+void setTitleStrip(const QString &title, TitleStripArt art);
+void setFrontPage(FrontPageArt art);
 
 } // namespace art

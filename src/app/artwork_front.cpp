@@ -101,10 +101,23 @@ static FrontPageArt drawFrontPage()
     return art;
 }
 
+static FrontPageArt *&frontCache()
+{
+    static FrontPageArt *art = nullptr; // kept to the end, like the pages' pictures
+    return art;
+}
+
 FrontPageArt frontPage()
 {
-    static const FrontPageArt *art = new FrontPageArt(drawFrontPage()); // kept to the end
-    return *art;
+    if (!frontCache())
+        setFrontPage(drawFrontPage());
+    return *frontCache();
+}
+
+void setFrontPage(FrontPageArt art)
+{
+    delete frontCache();
+    frontCache() = new FrontPageArt(std::move(art));
 }
 
 } // namespace art

@@ -67,21 +67,33 @@ static TitleStripArt drawTitleStrip(const QString &title)
     return art;
 }
 
-TitleStripArt titleStrip(const QString &title)
+namespace {
+
+struct StripCache
 {
-    static QString drawnFor;
-    static TitleStripArt *art = new TitleStripArt; // kept to the end, like the pages' pictures
-    if (art->strip.isNull() || drawnFor != title) {
-        *art = drawTitleStrip(title);
-        drawnFor = title;
-    }
-    return *art;
+    QString title;
+    TitleStripArt art;
+};
+
+StripCache &stripCache()
+{
+    static StripCache *cache = new StripCache; // kept to the end, like the pages' pictures
+    return *cache;
 }
 
-void prepareShellPictures(const QString &title)
+} // namespace
+
+TitleStripArt titleStrip(const QString &title)
 {
-    titleStrip(title);
-    frontPage();
+    StripCache &cache = stripCache();
+    if (cache.art.strip.isNull() || cache.title != title)
+        setTitleStrip(title, drawTitleStrip(title));
+    return cache.art;
+}
+
+void setTitleStrip(const QString &title, TitleStripArt art)
+{
+    stripCache() = {title, std::move(art)};
 }
 
 AboutBoxArt aboutBox(const QString &title)
