@@ -9,12 +9,11 @@ src=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$src/build}
 out=${2:-$src/docs}
 mkdir -p "$out"
-cmake --build "$build" --target ruvo ruvo-publisher -j2 >/dev/null
+cmake --build "$build" --target ruvo -j2 >/dev/null
 
 work=$(mktemp -d)
 home=$work/home
-"$build/src/publisher/ruvo-publisher" create "$home" >/dev/null 2>&1
-cp "$src/sample/about/data3.html" "$home/data/data3.cab"
+"$src/sample/build-library.sh" "$build" "$home" >/dev/null
 
 display=:$(( 100 + RANDOM % 100 ))
 # The screen is exactly the window's size, so the window fills it.
