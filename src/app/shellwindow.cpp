@@ -47,8 +47,8 @@ ShellWindow::ShellWindow(const ShellContent &content, LibraryDatabase &db,
 
     m_pages->setGeometry(0, 30, 1024, 698);
     // The pages in the order of their making; each lives until the program ends.
-    // The reader page's panels are made once the front page is up (eventFilter).
-    m_reader = new ReaderPage(db, home, ReaderPage::Panels::Later);
+    // The reader page's widgets are made once the front page has been painted (below).
+    m_reader = new ReaderPage(db, home, ReaderPage::Building::Later);
     addPage(m_reader);
     m_noteEditor = new NoteEditorPage;
     addPage(m_noteEditor);

@@ -100,22 +100,29 @@ QString ReaderPage::openingFailedText()
     return QStringLiteral("متاسفانه در نمايش اطلاعات اشکالي بروز نموده ، لطفا دوباره سعي کنيد");
 }
 
-ReaderPage::ReaderPage(LibraryDatabase &db, const LibraryHome &home, Panels panels, QWidget *parent)
+ReaderPage::ReaderPage(LibraryDatabase &db, const LibraryHome &home, Building building, QWidget *parent)
     : ShellPage(PageId::Reader, parent),
       m_db(db),
       m_home(home),
-      m_browserContents(readBrowserContents(db, home.treeFile())),
-      m_background(new PictureLabel(this)),
-      m_view(new PdfView(this)),
-      m_gridTimer(new QTimer(this))
+      m_browserContents(readBrowserContents(db, home.treeFile()))
 {
-    // The page's pictures are drawn on its first show (ensurePictures): the page is made at
-    // start-up but stays hidden behind the front page, and drawing them costs a good part of
-    // the start.
+    if (building == Building::Now)
+        completeBuilding();
+}
+
+ReaderPage::~ReaderPage() = default;
+
+void ReaderPage::completeBuilding()
+{
+    if (!m_browserContents)
+        return;
+    // The page's pictures are drawn on its first show (ensurePictures).
+    m_background = new PictureLabel(this);
     m_background->setObjectName(QStringLiteral("imgback"));
     m_background->resize(art::pageSize);
     m_background->installEventFilter(this);
 
+    m_view = new PdfView(this);
     buildViewer();
     buildToolBar();
     buildPageBar();
@@ -128,21 +135,11 @@ ReaderPage::ReaderPage(LibraryDatabase &db, const LibraryHome &home, Panels pane
     m_panels->setObjectName(QStringLiteral("pnls"));
     m_panels->setGeometry(place::panels);
 
-
+    m_gridTimer = new QTimer(this);
     m_gridTimer->setObjectName(QStringLiteral("tmrGrid"));
     m_gridTimer->setSingleShot(true);
     m_gridTimer->setInterval(50);
 
-    if (panels == Panels::Now)
-        completeBuilding();
-}
-
-ReaderPage::~ReaderPage() = default;
-
-void ReaderPage::completeBuilding()
-{
-    if (!m_browserContents)
-        return;
     buildPanels();
 
     m_printPanel = new PrintProgressPanel(this);
@@ -266,6 +263,7 @@ void ReaderPage::buildPageBar()
 
 void ReaderPage::loadpdf(qint64 idx)
 {
+    completeBuilding();
     m_searchIdx = idx;
     PublicationOpening opening = openPublication(m_db, idx);
     switch (opening.outcome) {
@@ -305,6 +303,7 @@ void ReaderPage::showTitle(const QString &title)
 
 void ReaderPage::openFromBrowser(qint64 idx, bool fitWidth)
 {
+    completeBuilding();
     WaitCursor wait;
     RedrawPause pause(m_view, !m_activating);
     loadpdf(idx);
@@ -314,6 +313,7 @@ void ReaderPage::openFromBrowser(qint64 idx, bool fitWidth)
 
 void ReaderPage::openHit(qint64 bookid, int pageno, const HitWords &words)
 {
+    completeBuilding();
     WaitCursor wait;
     RedrawPause pause(m_view);
     if (bookid != m_searchIdx)
@@ -327,6 +327,7 @@ void ReaderPage::openHit(qint64 bookid, int pageno, const HitWords &words)
 
 void ReaderPage::markHits(int page, const HitWords &words)
 {
+    completeBuilding();
     const std::shared_ptr<PdfDocument> document = m_view->document();
     const std::unique_ptr<PdfPage> pdfPage = document ? document->page(page) : nullptr;
     if (!pdfPage)
@@ -420,9 +421,15 @@ void ReaderPage::ensurePictures()
     m_modes->setPictures(art.modes);
 }
 
+void ReaderPage::setVisible(bool visible)
+{
+    if (visible)
+        completeBuilding(); // before the showing, which shows the children made here
+    ShellPage::setVisible(visible);
+}
+
 void ReaderPage::showEvent(QShowEvent *event)
 {
-    completeBuilding();
     ensurePictures();
     ShellPage::showEvent(event);
     m_search->setShowText(true);
@@ -432,14 +439,15 @@ void ReaderPage::showEvent(QShowEvent *event)
 void ReaderPage::closeEvent(QCloseEvent *event)
 {
     // Closing releases the document; nothing about it may keep the page open.
-    m_view->closeFile();
+    if (m_view)
+        m_view->closeFile();
     event->accept();
 }
 
 bool ReaderPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (!m_zoomList) {
-        // Nothing to do before the page is complete; it is hidden until then.
+        // Nothing is watched before the page is complete.
     } else if (watched == m_background && event->type() == QEvent::MouseButtonPress) {
         // A click on the page's ground closes the drop-down lists and counts as a click on the
         // page scrollbar's track.

@@ -43,15 +43,17 @@ public:
     static QString noPdfText();
     static QString openingFailedText();
 
-    // When the right-hand panels and the full-screen view are made: at once, or when
-    // completeBuilding() asks (the page's first show does at the latest). Either way the
-    // publication lists are read in the constructor, which throws RuvoError when the library
-    // cannot be listed.
-    enum class Panels { Now, Later };
+    // When the page's widgets (and the full-screen view) are made: at once, or when
+    // completeBuilding() asks; the page's first show and every opening do at the latest.
+    // Either way the publication lists are read in the constructor, which throws RuvoError
+    // when the library cannot be listed.
+    enum class Building { Now, Later };
 
-    ReaderPage(LibraryDatabase &db, const LibraryHome &home, Panels panels = Panels::Now,
+    ReaderPage(LibraryDatabase &db, const LibraryHome &home, Building building = Building::Now,
                QWidget *parent = nullptr);
     ~ReaderPage() override;
+
+    void setVisible(bool visible) override;
 
     // Makes what was put off; does nothing the second time. The shell asks for it once the
     // front page is up, so that the program's window appears without waiting for it.
@@ -148,8 +150,8 @@ private:
     const LibraryHome m_home;
     std::optional<BrowserContents> m_browserContents; // until the panels are made
     bool m_picturesDrawn = false;
-    PictureLabel *m_background;
-    PdfView *m_view;
+    PictureLabel *m_background = nullptr;
+    PdfView *m_view = nullptr;
     StateButton *m_print = nullptr;
     StateButton *m_copyText = nullptr;
     StateButton *m_fullScreen = nullptr;

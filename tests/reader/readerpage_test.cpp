@@ -346,13 +346,13 @@ TEST_F(ReaderPageTest, PanelsSwitchWithABlendAndAnswerForTheirSignals)
     EXPECT_EQ(page.titleText(), QStringLiteral("درخت"));
 }
 
-TEST(ReaderPageLaterPanels, ListsAreReadAtOnceAndThePanelsMadeWhenAskedOrAtTheFirstShow)
+TEST(ReaderPageLaterBuilding, ListsAreReadAtOnceAndTheWidgetsMadeWhenAskedOrAtTheFirstShow)
 {
     {
         LibraryWithTree library;
         library.db->exec(QStringLiteral("drop table books"));
         try {
-            ReaderPage page(*library.db, library.home, ReaderPage::Panels::Later);
+            ReaderPage page(*library.db, library.home, ReaderPage::Building::Later);
             FAIL() << "the page was made without its lists";
         } catch (const RuvoError &error) {
             EXPECT_EQ(error.text(), BrowserPanel::listQueryFailedText());
@@ -361,7 +361,7 @@ TEST(ReaderPageLaterPanels, ListsAreReadAtOnceAndThePanelsMadeWhenAskedOrAtTheFi
     for (const bool asked : {true, false}) {
         LibraryWithTree library;
         const qint64 key = insertBook(*library.db, book(QStringLiteral("الف")), fixtures::makePdf(threePages), {});
-        ReaderPage page(*library.db, library.home, ReaderPage::Panels::Later);
+        ReaderPage page(*library.db, library.home, ReaderPage::Building::Later);
         EXPECT_EQ(page.libraryPanel(), nullptr);
         EXPECT_EQ(page.fullScreenView(), nullptr);
         if (asked) {
