@@ -88,6 +88,26 @@ void card(QPainter &p, const QRectF &area, qreal radius)
     p.restore();
 }
 
+void field(QPainter &p, const QRectF &area, qreal radius)
+{
+    p.setPen(QPen(withAlpha(colour::ink, 80), 1));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(area, radius, radius);
+}
+
+void sidePanelHead(QPainter &p, const QRect &area, const QString &name, qreal cardHeight)
+{
+    paperGround(p, area);
+    // The name, right, level with the page's tool bar.
+    rosette(p, QPointF(329, 17), 8, colour::brass, 0.8);
+    p.setFont(font(Face::Heading, 14, QFont::Bold));
+    p.setPen(colour::teal);
+    p.drawText(QRect(150, 2, 165, 28), Qt::AlignRight | Qt::AlignVCenter | Qt::AlignAbsolute, name);
+    card(p, QRectF(9, 31, 326, cardHeight), 8);
+    // The field holds the history drop button and the text box.
+    field(p, QRectF(18.5, 35.5, 251, 20), 4);
+}
+
 void rosette(QPainter &p, const QPointF &centre, qreal radius, const QColor &colour,
              qreal lineWidth)
 {

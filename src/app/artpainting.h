@@ -22,6 +22,11 @@ void paperGround(QPainter &p, const QRect &area);
 QPixmap paperPage();
 // A framed card on paper: light fill, a fine ink rule and a faint shadow.
 void card(QPainter &p, const QRectF &area, qreal radius = 6);
+// A sunken white field with a fine frame.
+void field(QPainter &p, const QRectF &area, qreal radius);
+// The head of a right-hand panel of the reader page (345 wide): paper, the panel's name on the
+// right, its card `cardHeight` tall, and the field of the history box at the card's top.
+void sidePanelHead(QPainter &p, const QRect &area, const QString &name, qreal cardHeight);
 // The eight-pointed star of the program's mark, made of two squares and rings.
 void rosette(QPainter &p, const QPointF &centre, qreal radius, const QColor &colour,
              qreal lineWidth = 1.0);

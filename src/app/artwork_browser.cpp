@@ -108,21 +108,7 @@ QPixmap ground()
     QPixmap pm(size);
     QPainter p(&pm);
     prepare(p);
-    paint::paperGround(p, pm.rect());
-
-    // The panel's name, right, level with the page's tool bar.
-    paint::rosette(p, QPointF(329, 17), 8, colour::brass, 0.8);
-    p.setFont(font(Face::Heading, 14, QFont::Bold));
-    p.setPen(colour::teal);
-    p.drawText(QRect(150, 2, 165, 28), Qt::AlignRight | Qt::AlignVCenter | Qt::AlignAbsolute,
-               QStringLiteral("فهرست منشورات"));
-
-    paint::card(p, QRectF(9, 31, 326, 572), 8);
-
-    // The find field holds the history drop button and the find box.
-    p.setPen(QPen(withAlpha(colour::ink, 80), 1));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(18.5, 35.5, 251, 20), 4, 4);
+    paint::sidePanelHead(p, pm.rect(), QStringLiteral("فهرست منشورات"), 572);
 
     // The clipping box's frame, and the tracks of its two thumbs.
     p.setPen(QPen(withAlpha(colour::ink, 70), 1));

@@ -95,37 +95,17 @@ void caption(QPainter &p, const QRectF &box, const QString &text)
     p.drawText(box, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter, text);
 }
 
-// A sunken white field with a fine frame.
-void field(QPainter &p, const QRectF &area, qreal radius)
-{
-    p.setPen(QPen(withAlpha(colour::ink, 80), 1));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(area, radius, radius);
-}
-
 QPixmap ground()
 {
     using namespace search;
     QPixmap pm(size);
     QPainter p(&pm);
     prepare(p);
-    paint::paperGround(p, pm.rect());
-
-    // The panel's name, right, level with the page's tool bar (as on the lists' panel).
-    paint::rosette(p, QPointF(329, 17), 8, colour::brass, 0.8);
-    p.setFont(font(Face::Heading, 14, QFont::Bold));
-    p.setPen(colour::teal);
-    p.drawText(QRect(150, 2, 165, 28), Qt::AlignRight | Qt::AlignVCenter | Qt::AlignAbsolute,
-               QStringLiteral("جستجو در متن"));
-
-    paint::card(p, QRectF(9, 31, 326, 631), 8);
-
-    // The query field holds the history drop button and the query box.
-    field(p, QRectF(18.5, 35.5, 251, 20), 4);
+    paint::sidePanelHead(p, pm.rect(), QStringLiteral("جستجو در متن"), 631);
 
     // The result views' frame and the context view's.
-    field(p, QRectF(results).adjusted(-1.5, -1.5, 1.5, 1.5), 3);
-    field(p, QRectF(context).adjusted(-1.5, -1.5, 1.5, 1.5), 3);
+    paint::field(p, QRectF(results).adjusted(-1.5, -1.5, 1.5, 1.5), 3);
+    paint::field(p, QRectF(context).adjusted(-1.5, -1.5, 1.5, 1.5), 3);
     p.setPen(QPen(withAlpha(colour::brass, 110), 1));
     p.drawLine(QPointF(context.left() + 2, context.top() - 0.5),
                QPointF(context.right() - 1, context.top() - 0.5));
