@@ -5,11 +5,36 @@
 
 #include <cstring>
 
+namespace {
+
+// A block holding a digest after a 64-byte pad: the digest's place, the end mark, and the
+// message length in bits, (64 + 20) * 8, big-endian in the last two bytes.
+void prepareDigestBlock(unsigned char *block)
+{
+    std::memset(block, 0, SHA_CBLOCK);
+    block[SHA_DIGEST_LENGTH] = 0x80;
+    block[SHA_CBLOCK - 2] = 0x02;
+    block[SHA_CBLOCK - 1] = 0xa0;
+}
+
+void storeDigest(const SHA_CTX &context, unsigned char *out)
+{
+    for (const SHA_LONG word : {context.h0, context.h1, context.h2, context.h3, context.h4}) {
+        *out++ = static_cast<unsigned char>(word >> 24);
+        *out++ = static_cast<unsigned char>(word >> 16);
+        *out++ = static_cast<unsigned char>(word >> 8);
+        *out++ = static_cast<unsigned char>(word);
+    }
+}
+
+} // namespace
+
 QByteArray pbkdf2HmacSha1(const QByteArray &password, const QByteArray &salt, int iterations,
                           int keyLength)
 {
-    // HMAC's inner and outer pads are hashed once; each round then copies the two states and
-    // hashes one short block into each.
+    // HMAC's inner and outer pads are hashed once. Every later round hashes a 20-byte digest
+    // after a pad, which fills exactly one block with its padding: the rounds copy the two
+    // states and transform one prepared block each, without the general update and final steps.
     unsigned char key[SHA_CBLOCK] = {};
     if (password.size() > SHA_CBLOCK)
         SHA1(reinterpret_cast<const unsigned char *>(password.constData()), size_t(password.size()), key);
@@ -52,10 +77,20 @@ QByteArray pbkdf2HmacSha1(const QByteArray &password, const QByteArray &salt, in
              sizeof index, u);
         unsigned char t[SHA_DIGEST_LENGTH];
         std::memcpy(t, u, sizeof t);
+        unsigned char innerBlock[SHA_CBLOCK];
+        unsigned char outerBlock[SHA_CBLOCK];
+        prepareDigestBlock(innerBlock);
+        prepareDigestBlock(outerBlock);
+        std::memcpy(innerBlock, u, sizeof u);
         for (int round = 1; round < iterations; ++round) {
-            hmac(u, sizeof u, nullptr, 0, u);
+            SHA_CTX context = inner;
+            SHA1_Transform(&context, innerBlock);
+            storeDigest(context, outerBlock);
+            context = outer;
+            SHA1_Transform(&context, outerBlock);
+            storeDigest(context, innerBlock);
             for (int i = 0; i < SHA_DIGEST_LENGTH; ++i)
-                t[i] ^= u[i];
+                t[i] ^= innerBlock[i];
         }
         derived.append(reinterpret_cast<const char *>(t),
                        qMin<qsizetype>(SHA_DIGEST_LENGTH, keyLength - derived.size()));
