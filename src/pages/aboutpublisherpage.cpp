@@ -39,7 +39,6 @@ AboutPublisherPage::AboutPublisherPage(const QString &documentFile, QWidget *par
     : ShellPage(PageId::AboutPublisher, parent),
       m_background(new PictureLabel(this)),
       m_back(new StateButton(this)),
-      m_view(new QTextEdit(this)),
       m_thumb(new ThumbPicture(this)),
       m_up(new HotSpot(this)),
       m_down(new HotSpot(this))
@@ -49,6 +48,26 @@ AboutPublisherPage::AboutPublisherPage(const QString &documentFile, QWidget *par
     connect(m_back, &StateButton::clicked, this,
             [this] { Q_EMIT navigationRequested(NavControl::Back); });
 
+    readDocument(documentFile);
+
+    m_thumb->resize(7, 28);
+    m_thumb->move(thumbLeft, aboutthumb::top);
+    m_up->setGeometry(thumbLeft, 28, 10, 10);
+    m_down->setGeometry(thumbLeft, 638, 10, 10);
+    for (HotSpot *arrow : {m_up, m_down})
+        arrow->setCursor(Qt::PointingHandCursor);
+    connect(m_up, &HotSpot::pressed, this, [this] { m_direction = false; });
+    connect(m_down, &HotSpot::pressed, this, [this] { m_direction = true; });
+
+    connect(m_thumb, &ThumbPicture::pressed, this, [this](const QPoint &pos) { m_grabY = pos.y(); });
+    connect(m_thumb, &ThumbPicture::moved, this, &AboutPublisherPage::thumbMoved);
+}
+
+void AboutPublisherPage::buildView()
+{
+    // Made on the first show: a text view lays out its empty document at once, which is the
+    // first use of the fonts, not wanted before the program's window is up.
+    m_view = new QTextEdit(this);
     m_view->setGeometry(viewRect);
     m_view->setReadOnly(true);
     m_view->setFrameShape(QFrame::NoFrame);
@@ -68,23 +87,13 @@ AboutPublisherPage::AboutPublisherPage(const QString &documentFile, QWidget *par
     option.setTextDirection(Qt::RightToLeft);
     option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
     m_view->document()->setDefaultTextOption(option);
-    readDocument(documentFile);
     setFocusProxy(m_view); // the keyboard scrolls the document
 
-    m_thumb->resize(7, 28);
-    m_thumb->move(thumbLeft, aboutthumb::top);
-    m_up->setGeometry(thumbLeft, 28, 10, 10);
-    m_down->setGeometry(thumbLeft, 638, 10, 10);
-    for (HotSpot *arrow : {m_up, m_down})
-        arrow->setCursor(Qt::PointingHandCursor);
-    connect(m_up, &HotSpot::pressed, this, [this] { m_direction = false; });
-    connect(m_down, &HotSpot::pressed, this, [this] { m_direction = true; });
-
-    connect(m_thumb, &ThumbPicture::pressed, this, [this](const QPoint &pos) { m_grabY = pos.y(); });
-    connect(m_thumb, &ThumbPicture::moved, this, &AboutPublisherPage::thumbMoved);
     QScrollBar *bar = m_view->verticalScrollBar();
     connect(bar, &QScrollBar::valueChanged, this, &AboutPublisherPage::viewScrolled);
     connect(bar, &QScrollBar::rangeChanged, this, [this] { viewScrolled(m_view->verticalScrollBar()->value()); });
+    m_view->stackUnder(m_thumb); // where it stood when it was made with the page
+    m_view->show();
 }
 
 void AboutPublisherPage::readDocument(const QString &file)
@@ -114,6 +123,7 @@ void AboutPublisherPage::ensureContent()
     m_background->setPicture(art.background);
     m_back->setPictures(art.back);
     m_thumb->setPicture(art::verticalThumb());
+    buildView();
     if (m_documentText.isEmpty())
         return;
     m_view->setHtml(m_documentText);

@@ -18,8 +18,8 @@ public:
     static constexpr int thumbLeft = 987;
 
     // Reads the document (HTML, UTF-8) once; a missing or unreadable file leaves the view
-    // empty without a message. The document is laid out, and the page's pictures drawn, when
-    // the page is first shown.
+    // empty without a message. The view is made, the document laid out and the page's
+    // pictures drawn when the page is first shown; view() is null until then.
     explicit AboutPublisherPage(const QString &documentFile, QWidget *parent = nullptr);
 
     QTextEdit *view() const { return m_view; }
@@ -37,13 +37,14 @@ protected:
 private:
     void readDocument(const QString &file);
     void ensureContent();
+    void buildView();
     void thumbMoved(const QPoint &pos);
     void viewScrolled(int position);
     void placeThumb(int top);
 
     PictureLabel *m_background;
     StateButton *m_back;
-    QTextEdit *m_view;
+    QTextEdit *m_view = nullptr;
     ThumbPicture *m_thumb;
     HotSpot *m_up;
     HotSpot *m_down;
