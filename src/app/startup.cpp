@@ -19,7 +19,6 @@ namespace {
 
 EarlyChecks runEarlyChecks(const QByteArray &pdf, const LibraryHome &home)
 {
-    theme::loadFontConfiguration(); // ready before the first picture is drawn
     EarlyChecks checks;
     checks.engineUsable = pdfEngineOpens(pdf);
     if (!checks.engineUsable)

@@ -37,13 +37,15 @@ public:
     static Options defaultOptions();
 
     // Begins, on a worker thread, the checks that need no application object: the PDF engine
-    // opens its test document, then the library is opened (its key derivation alone takes tens
-    // of milliseconds). A session may thus be made before the application object.
+    // (a module, loaded with its libraries) opens its test document, then the library is
+    // opened (its key derivation alone takes milliseconds). A session may thus be made before
+    // the application object, so that the two overlap.
     explicit RuvoSession(Options options);
     ~RuvoSession();
 
-    // Runs the start-up sequence: draws the shell's pictures while the checks finish, then
-    // takes their outcome step by step. On Run the shell is built but not shown yet.
+    // Runs the start-up sequence: takes the shell's first pictures (stored by the build) while
+    // the checks finish, then their outcome step by step. On Run the shell is built but not
+    // shown yet; the reader page completes itself once the front page has been painted.
     StartupOutcome start();
 
     // Closes the shell and the library; the application object must still exist.

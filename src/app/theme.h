@@ -39,9 +39,6 @@ QFont font(Face face, int pixelSize, QFont::Weight weight = QFont::Normal);
 // "B Lotus", "Arial", "Times New Roman"); unknown names map to the reading face.
 QString familyFor(const QString &designFamily);
 
-// Loads the system's font configuration ahead of the first text, which would otherwise pay
-// for it. Safe on any thread, also before the application object exists.
-void loadFontConfiguration();
 
 // Digits written the Persian way: "1402" -> "۱۴۰۲".
 QString persianDigits(const QString &text);
