@@ -5,6 +5,7 @@
 #include "app/readerartwork.h"
 #include "app/statebutton.h"
 #include "app/theme.h"
+#include "app/waitcursor.h"
 #include "browser/core/findnext.h"
 #include "browser/core/listscrolling.h"
 #include "browser/entrydelegate.h"
@@ -278,6 +279,7 @@ void BrowserPanel::openSelectedEntry()
 void BrowserPanel::openFromNode(qint32 tag)
 {
     if (!m_nodedPublications) {
+        WaitCursor wait; // without the node index this reads past every stored PDF
         try {
             m_nodedPublications = readNodedPublications(m_db);
         } catch (const RuvoError &) {
