@@ -8,7 +8,9 @@
 #include <memory>
 
 // The program's whole contract with the PDF engine. Pages and widgets see only this header;
-// the engine itself (Poppler) appears in one source file.
+// the engine itself (Poppler) appears in one source file, built as a module of its own
+// (libruvo-pdfengine.so, found through the program's library path) and loaded by the first
+// opening: the program starts without waiting for Poppler and the libraries it pulls in.
 //
 // Coordinates are PDF points with the origin at the page's top-left corner and y growing
 // downward, as the engine's word boxes are measured. mediaBoxTop() turns them into the
@@ -52,7 +54,8 @@ public:
     virtual ~PdfDocument() = default;
 
     // Opens a document from bytes in memory; nothing is written to disk and the bytes are
-    // shared, not copied. Returns null and sets *error (Persian) when the engine cannot open it.
+    // shared, not copied. Returns null and sets *error (Persian) when the engine cannot open it,
+    // or cannot be loaded at all.
     static std::unique_ptr<PdfDocument> fromData(const QByteArray &bytes, QString *error = nullptr);
 
     virtual int pageCount() const = 0;

@@ -1,5 +1,4 @@
-#include "reader/pdf/pdfengine.h"
-
+// Loads the engine module and hands it the openings (see pdfdocument.h).
 #include "reader/pdf/pdfdocument.h"
 
 #include <dlfcn.h>
@@ -28,26 +27,12 @@ const Engine &engine()
         }
         loaded.open = reinterpret_cast<OpenFunction>(dlsym(module, "ruvoPdfEngineOpen"));
         if (!loaded.open)
-            loaded.error = QStringLiteral("موتور PDF ناقص است: %1").arg(pdfengine::moduleName());
+            loaded.error = QStringLiteral("موتور PDF ناقص است: %1").arg(QStringLiteral(RUVO_PDF_ENGINE_MODULE));
     });
     return loaded;
 }
 
 } // namespace
-
-namespace pdfengine {
-
-QString moduleName()
-{
-    return QStringLiteral(RUVO_PDF_ENGINE_MODULE);
-}
-
-QString load()
-{
-    return engine().error;
-}
-
-} // namespace pdfengine
 
 std::unique_ptr<PdfDocument> PdfDocument::fromData(const QByteArray &bytes, QString *error)
 {
