@@ -95,6 +95,16 @@ void field(QPainter &p, const QRectF &area, qreal radius)
     p.drawRoundedRect(area, radius, radius);
 }
 
+void dropSign(QPainter &p, const QRectF &box, ButtonPicture state)
+{
+    const QPointF c = box.center() + QPointF(0, state == ButtonPicture::Down ? 1 : 0);
+    QPolygonF head;
+    head << c + QPointF(-3.5, -1.5) << c + QPointF(3.5, -1.5) << c + QPointF(0, 2.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(state == ButtonPicture::Normal ? colour::inkSoft : colour::teal);
+    p.drawPolygon(head);
+}
+
 void sidePanelHead(QPainter &p, const QRect &area, const QString &name, qreal cardHeight)
 {
     paperGround(p, area);

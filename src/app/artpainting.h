@@ -44,6 +44,8 @@ QColor plateText(ButtonPicture state);
 std::function<void(QPainter &, const QRectF &, ButtonPicture)> captionPlate(const QString &caption);
 void updateTile(QPainter &p, const QRectF &box, ButtonPicture state);
 void backPlate(QPainter &p, const QRectF &box, ButtonPicture state);
+// The small triangle of a history box's drop-down button.
+void dropSign(QPainter &p, const QRectF &box, ButtonPicture state);
 
 // The pictures of a button standing on `ground` at `place`: each is the ground's piece with
 // `draw(painter, box, state)` run over it. Stamp the normal one into the background.

@@ -49,16 +49,6 @@ void findPlate(QPainter &p, const QRectF &box, ButtonPicture state)
                        font(Face::Interface, 11, QFont::Bold), paint::plateText(state));
 }
 
-void dropSign(QPainter &p, const QRectF &box, ButtonPicture state)
-{
-    const QPointF c = box.center() + QPointF(0, state == ButtonPicture::Down ? 1 : 0);
-    QPolygonF head;
-    head << c + QPointF(-3.5, -1.5) << c + QPointF(3.5, -1.5) << c + QPointF(0, 2.5);
-    p.setPen(Qt::NoPen);
-    p.setBrush(state == ButtonPicture::Normal ? colour::inkSoft : colour::teal);
-    p.drawPolygon(head);
-}
-
 // A tab of the view row: a plate rounded at the top, standing on the row's base line.
 auto viewTab(const QString &caption, bool active)
 {
@@ -137,7 +127,7 @@ BrowserPanelArt browserPanel()
     BrowserPanelArt art;
     art.search = paint::cutButton(base, search, searchPlate);
     art.find = paint::cutButton(base, findButton, findPlate);
-    art.historyDrop = paint::cutButton(base, historyDrop, dropSign);
+    art.historyDrop = paint::cutButton(base, historyDrop, paint::dropSign);
     const QString captions[5] = {QStringLiteral("کتاب‌ها"), QStringLiteral("کتابچه‌ها"),
                                  QStringLiteral("مجلات"), QStringLiteral("بروشورها"),
                                  QStringLiteral("درختی")};

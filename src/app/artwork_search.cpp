@@ -78,16 +78,6 @@ auto operatorKey(const QString &glyph, int pixelSize)
     };
 }
 
-void dropSign(QPainter &p, const QRectF &box, ButtonPicture state)
-{
-    const QPointF c = box.center() + QPointF(0, state == ButtonPicture::Down ? 1 : 0);
-    QPolygonF head;
-    head << c + QPointF(-3.5, -1.5) << c + QPointF(3.5, -1.5) << c + QPointF(0, 2.5);
-    p.setPen(Qt::NoPen);
-    p.setBrush(state == ButtonPicture::Normal ? colour::inkSoft : colour::teal);
-    p.drawPolygon(head);
-}
-
 void caption(QPainter &p, const QRectF &box, const QString &text)
 {
     p.setFont(font(Face::Interface, 12, QFont::Bold));
@@ -130,7 +120,7 @@ SearchPanelArt searchPanel()
     SearchPanelArt art;
     art.library = paint::cutButton(base, library, libraryPlate);
     art.search = paint::cutButton(base, searchButton, captionButton(QStringLiteral("جستجو"), 11));
-    art.historyDrop = paint::cutButton(base, historyDrop, dropSign);
+    art.historyDrop = paint::cutButton(base, historyDrop, paint::dropSign);
     art.andOperator = paint::cutButton(base, andButton, operatorKey(QStringLiteral("و"), 13));
     art.orOperator = paint::cutButton(base, orButton, operatorKey(QStringLiteral("یا"), 13));
     art.openBracket = paint::cutButton(base, openButton, operatorKey(QStringLiteral("("), 14));
