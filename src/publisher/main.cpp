@@ -18,7 +18,9 @@ const char kUsage[] =
     "                                            add a publication and index its pages\n"
     "  list HOME                                 list the publications\n"
     "  search HOME QUERY                         run a full-text query\n"
-    "  tree HOME OUTLINE.txt                     write the subject tree file from an outline\n";
+    "  tree HOME OUTLINE.txt                     write the subject tree file from an outline\n"
+    "  serve HOME-OR-FOLDER [--port N] [--bind ADDRESS]\n"
+    "                                            run the update service (127.0.0.1:8080 unless told)\n";
 
 // Qt's own start-up remarks (fonts, runtime folders) are not the publisher's business; what the
 // tool has to say it prints itself.
@@ -49,6 +51,7 @@ int main(int argc, char **argv)
         {QStringLiteral("list"), publisher::listLibrary},
         {QStringLiteral("search"), publisher::searchLibrary},
         {QStringLiteral("tree"), publisher::writeTree},
+        {QStringLiteral("serve"), publisher::serveUpdates},
     };
     const QString name = args.takeFirst();
     const auto command = commands.find(name);
