@@ -6,6 +6,7 @@
 #include "app/frontpage.h"
 #include "app/hotspot.h"
 #include "app/pagecontainer.h"
+#include "app/shellupdates.h"
 #include "app/statebutton.h"
 #include "notes/noteeditorpage.h"
 #include "pages/aboutappbox.h"
@@ -96,8 +97,9 @@ void ShellWindow::showEvent(QShowEvent *event)
 
 void ShellWindow::showUpdateList()
 {
-    // No update list has arrived yet (the update check fills it); an empty list switches the
-    // button off and opens nothing.
+    if (m_updates)
+        return m_updates->showUpdateList();
+    // Without an update check there is no list: the button switches itself off.
     m_front->updateButton()->setEnabled(false);
 }
 

@@ -15,6 +15,7 @@ class NoteEditorPage;
 class PageContainer;
 class ReaderPage;
 class ShellPage;
+class ShellUpdates;
 class StateButton;
 
 // What the shell needs to build its pages.
@@ -50,6 +51,9 @@ public:
 
     void switchTo(PageId page, Transition transition);
 
+    // The update check and its list; until it is set, the update button only switches itself off.
+    void setUpdates(ShellUpdates *updates) { m_updates = updates; }
+
 public Q_SLOTS:
     // The front page's update button: the update list of the update check, once it exists.
     void showUpdateList();
@@ -75,5 +79,6 @@ private:
     FrontPage *m_front;
     AboutPublisherPage *m_aboutPublisher;
     HelpPage *m_help;
+    ShellUpdates *m_updates = nullptr;
     bool m_shownOnce = false;
 };

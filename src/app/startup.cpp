@@ -3,12 +3,16 @@
 #include "app/artwork.h"
 #include "app/messagebox.h"
 #include "app/resources.h"
+#include "app/frontpage.h"
+#include "app/shellupdates.h"
 #include "app/shellwindow.h"
 #include "app/theme.h"
 #include "data/librarydatabase.h"
+#include "data/librarysettings.h"
 #include "data/openlibrary.h"
 #include "data/ruvoerror.h"
 #include "reader/pdf/pdfdocument.h"
+#include "updates/core/updateservice.h"
 
 #include <QApplication>
 #include <QFile>
@@ -29,6 +33,23 @@ EarlyChecks runEarlyChecks(const QByteArray &pdf, const LibraryHome &home)
         checks.databaseError = error.text();
     }
     return checks;
+}
+
+// The update check of a run, when the installation names an update service.
+UpdateSchedule::CheckFactory updateChecks(const RuvoSession::Options &options, const QString &dbVer)
+{
+    return [home = options.home, connected = options.connected, dbVer]() -> std::unique_ptr<UpdateCheck> {
+        const LibrarySettings settings(home.settingsFile());
+        const std::optional<QUrl> address = updateservice::requestUrl(settings);
+        if (!address)
+            return nullptr;
+        UpdateCheck::Config config;
+        config.address = *address;
+        config.fields = UpdateRequestFields::forThisMachine(
+            settings.value(updateservice::userNameSetting), dbVer);
+        config.connected = connected;
+        return std::make_unique<UpdateCheck>(config);
+    };
 }
 
 } // namespace
@@ -53,6 +74,7 @@ RuvoSession::~RuvoSession()
 
 void RuvoSession::finish()
 {
+    m_updates.reset(); // no request outlives the shell
     m_shell.reset(); // the pages go with the shell, unasked
     m_database.reset();
 }
@@ -87,6 +109,14 @@ StartupOutcome RuvoSession::start()
         m_shell = std::make_unique<ShellWindow>(
             ShellContent{m_options.home.aboutDocument(), art::userGuideText()}, *m_database,
             m_options.home);
+        // The update check starts once the front page is up: the library and dbVer are ready.
+        m_updates = std::make_unique<ShellUpdates>(
+            *m_database, m_shell->frontPage()->updateButton(), m_shell.get(),
+            updateChecks(m_options, dbVer), m_options.updateIntervalMs,
+            AutoUpdateSetting(m_options.userSettingsFile));
+        m_shell->setUpdates(m_updates.get());
+        QObject::connect(m_shell.get(), &ShellWindow::frontPageShown, m_updates.get(),
+                         &ShellUpdates::arm);
     };
     steps.showMessage = m_options.showMessage;
     return runStartupSequence(steps);

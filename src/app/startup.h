@@ -2,6 +2,7 @@
 
 #include "app/core/startupsequence.h"
 #include "data/libraryhome.h"
+#include "updates/core/autoupdatesetting.h"
 
 #include <QByteArray>
 #include <functional>
@@ -11,6 +12,7 @@
 
 class LibraryDatabase;
 class QApplication;
+class ShellUpdates;
 class ShellWindow;
 
 // What start-up finds out before any window is built: whether the PDF engine works, and the
@@ -32,6 +34,12 @@ public:
         LibraryHome home;
         QByteArray enginePdf;                                   // the engine's test document
         std::function<void(const StartupMessage &)> showMessage; // a modal box by default
+        // The update check: its timers' interval, the per-user settings file that keeps the
+        // reader's AutoUpdate choice, and whether the network is up (the system's answer when
+        // unset).
+        int updateIntervalMs = 5000;
+        QString userSettingsFile = AutoUpdateSetting::defaultFile();
+        std::function<bool()> connected;
     };
     // The program's own: the library home of the environment and the engine's test document.
     static Options defaultOptions();
@@ -52,6 +60,7 @@ public:
     void finish();
 
     ShellWindow *shell() const { return m_shell.get(); }
+    ShellUpdates *updates() const { return m_updates.get(); }
     LibraryDatabase *database() const { return m_database.get(); }
     QString dbVer() const { return m_dbVer; }
 
@@ -60,6 +69,7 @@ private:
     std::future<EarlyChecks> m_early;
     std::unique_ptr<LibraryDatabase> m_database;
     std::unique_ptr<ShellWindow> m_shell;
+    std::unique_ptr<ShellUpdates> m_updates;
     QString m_dbVer;
 };
 
