@@ -2,13 +2,13 @@
 
 #include "updates/core/autoupdatesetting.h"
 #include "updates/core/updateschedule.h"
+#include "updates/updatedialog.h"
 
 #include <QObject>
 #include <QPointer>
 
 class LibraryDatabase;
 class StateButton;
-class UpdateDialog;
 class UpdateListModel;
 class QWidget;
 

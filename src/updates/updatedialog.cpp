@@ -99,6 +99,7 @@ UpdateDialog::UpdateDialog(UpdateListModel *list, QWidget *parent)
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->horizontalHeader()->setMinimumSectionSize(36);
     m_grid->horizontalHeader()->setFont(theme::font(theme::Face::Interface, 12, QFont::Bold));
     m_grid->setFont(theme::font(theme::Face::Interface, 13));
     for (int column = 0; column < UpdateListModel::ColumnCount; ++column) {

@@ -1,4 +1,5 @@
 #include "app/frontpage.h"
+#include "browser/core/nodefilewriter.h"
 #include "app/shellupdates.h"
 #include "app/shellwindow.h"
 #include "app/startup.h"
@@ -15,6 +16,7 @@
 #include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -35,10 +37,11 @@ const QByteArray kOffers =
 // A run of the program on a temporary library whose settings name `service`, with fast timers
 // and a per-user settings file of its own. Every opening of the update dialog is recorded and
 // answered by `onDialog` (by default: closed as it is).
-struct Run
+struct ProgramRun
 {
-    explicit Run(const QUrl &service, std::optional<bool> storedAutoUpdate = std::nullopt)
+    explicit ProgramRun(const QUrl &service, std::optional<bool> storedAutoUpdate = std::nullopt)
     {
+        writeNodeFileAt(library.home.treeFile(), {}); // the reader page expects a subject tree
         LibrarySettings::setValue(library.home.settingsFile(), QStringLiteral("update/ServiceAddress"),
                                   service.toString());
         userSettings = config.filePath(QStringLiteral("ruvo.conf"));
@@ -65,7 +68,7 @@ struct Run
         watcher.start();
         session->shell()->show();
     }
-    ~Run()
+    ~ProgramRun()
     {
         watcher.stop();
         session->finish();
@@ -92,7 +95,7 @@ TEST(ShellUpdates, TheCheckFindsPackagesEnablesTheButtonAndOpensTheDialogByItsel
     fixtures::UpdateServiceRun service;
     service.setOffers(kOffers);
     ASSERT_TRUE(service.start());
-    Run run(service.requestUrl());
+    ProgramRun run(service.requestUrl());
     run.library.db->exec(QStringLiteral(
         "insert into updates (updateno, bookid, booktitle, kind) values ('101', 57, 'x', 1)"));
     EXPECT_FALSE(run.button()->isEnabled());
@@ -113,21 +116,21 @@ TEST(ShellUpdates, WithAutoUpdateOffOnlyTheButtonIsEnabled)
     fixtures::UpdateServiceRun service;
     service.setOffers(kOffers);
     ASSERT_TRUE(service.start());
-    Run run(service.requestUrl(), false);
+    ProgramRun run(service.requestUrl(), false);
     ASSERT_TRUE(waitFor([&] { return !run.built.isEmpty(); }));
     waitFor([] { return false; }, 300);
     EXPECT_TRUE(run.dialogRows.isEmpty());
     EXPECT_TRUE(run.button()->isEnabled());
 
     // The button opens it on the list.
-    run.button()->click();
+    QTest::mouseClick(run.button(), Qt::LeftButton);
     EXPECT_EQ(run.dialogRows, QList<int>{2});
     EXPECT_EQ(run.storedAutoUpdate(), 0);
 
     // Once every listed package is installed, the button finds the list empty and goes off.
     run.library.db->exec(QStringLiteral(
         "insert into updates (updateno, bookid, booktitle, kind) values ('101', 57, 'x', 1), ('102', 58, 'y', 2)"));
-    run.button()->click();
+    QTest::mouseClick(run.button(), Qt::LeftButton);
     EXPECT_EQ(run.dialogRows, QList<int>{2});
     EXPECT_FALSE(run.button()->isEnabled());
 }
@@ -141,7 +144,7 @@ TEST(ShellUpdates, WithTheServiceDownTheCheckRetriesSilently)
     const int port = service.port();
     ASSERT_EQ(service.stop(), 0);
 
-    Run run(address);
+    ProgramRun run(address);
     int failures = 0;
     ASSERT_TRUE(waitFor([&] { return run.updates->schedule()->check(); }));
     QObject::connect(run.updates->schedule()->check(), &UpdateCheck::exchangeFailed, [&] { ++failures; });
@@ -165,7 +168,7 @@ TEST(ShellUpdates, ATooLargeReplyIsRefusedAndNothingIsShown)
         big += kOffers;
     service.setOffers(big);
     ASSERT_TRUE(service.start());
-    Run run(service.requestUrl());
+    ProgramRun run(service.requestUrl());
     int failures = 0;
     ASSERT_TRUE(waitFor([&] { return run.updates->schedule()->check(); }));
     QObject::connect(run.updates->schedule()->check(), &UpdateCheck::exchangeFailed, [&] { ++failures; });
@@ -180,7 +183,7 @@ TEST(ShellUpdates, ClosingDuringARequestEndsIt)
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
     QList<QTcpSocket *> held;
     QObject::connect(&silent, &QTcpServer::newConnection, [&] { held << silent.nextPendingConnection(); });
-    auto run = std::make_unique<Run>(
+    auto run = std::make_unique<ProgramRun>(
         QUrl(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort())));
     ASSERT_TRUE(waitFor([&] { return !held.isEmpty() && run->updates->schedule()->check()->busy(); }));
     run.reset(); // the shell closes with the request under way

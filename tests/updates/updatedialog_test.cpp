@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ namespace {
 UpdateListModel *listOf(int rows, QObject *parent)
 {
     auto *model = new UpdateListModel(parent);
-    std::vector<UpdateRecord> records(size_t(rows));
+    std::vector<UpdateRecord> records(static_cast<size_t>(rows));
     for (int i = 0; i < rows; ++i) {
         records[size_t(i)].bookTitle = QStringLiteral("t%1").arg(i);
         records[size_t(i)].kind = quint16(i + 1);
@@ -109,7 +110,9 @@ TEST(UpdateDialog, AClickOnTheTickColumnTogglesItAndNothingElseChanges)
     EXPECT_TRUE(list->tickedRows().empty());
     // The kind column carries the names and the digits are written the Persian way.
     EXPECT_EQ(list->index(0, UpdateListModel::Kind).data().toString(), QString::fromUtf8("کتاب"));
-    EXPECT_EQ(grid->itemDelegate()->metaObject()->className(), QByteArray("(anonymous namespace)::PersianTextDelegate"));
+    const auto *delegate = qobject_cast<QStyledItemDelegate *>(grid->itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    EXPECT_EQ(delegate->displayText(QStringLiteral("1.5 x 120"), QLocale()), QString::fromUtf8("۱٫۵ x ۱۲۰"));
     dialog.hide();
 }
 
