@@ -51,6 +51,9 @@ FODT_HEAD = """<?xml version="1.0" encoding="UTF-8"?>
  <style:style style:name="B" style:family="paragraph" style:parent-style-name="P">
   <style:paragraph-properties fo:break-before="page"/>
  </style:style>
+ <style:style style:name="L" style:family="paragraph" style:parent-style-name="P">
+  <style:paragraph-properties fo:text-align="start" style:writing-mode="lr-tb"/>
+ </style:style>
 </office:automatic-styles>
 <office:body><office:text>
 """
@@ -60,7 +63,7 @@ def write_fodt(path):
     body = []
     for number, page in enumerate(pages()):
         for i, line in enumerate(page):
-            style = "B" if number > 0 and i == 0 else "P"
+            style = "B" if number > 0 and i == 0 else "L" if line[:1].isascii() else "P"
             body.append('<text:p text:style-name="%s">%s</text:p>' % (style, html.escape(line)))
     with open(path, "w", encoding="utf-8") as f:
         f.write(FODT_HEAD + "\n".join(body) + "\n</office:text></office:body></office:document>\n")
