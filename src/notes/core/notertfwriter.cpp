@@ -156,9 +156,9 @@ void Writer::paragraphs(const std::vector<NoteParagraph> &list, bool insideFootn
         paragraphProperties(list[p]);
         for (const NoteItem &it : list[p].items)
             item(it, insideFootnote);
-        // Inside a footnote the closing brace ends the last paragraph.
-        if (!insideFootnote || p + 1 < list.size())
-            m_body += "\\par\n";
+        // A footnote's last paragraph ends with \par too: without it LibreOffice drops that
+        // paragraph's properties and sets a right-to-left footnote left to right.
+        m_body += "\\par\n";
     }
 }
 
