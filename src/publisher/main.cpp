@@ -18,7 +18,9 @@ const char kUsage[] =
     "                                            add a publication and index its pages\n"
     "  list HOME                                 list the publications\n"
     "  search HOME QUERY                         run a full-text query\n"
-    "  tree HOME OUTLINE.txt                     write the subject tree file from an outline\n";
+    "  tree HOME OUTLINE.txt                     write the subject tree file from an outline\n"
+    "  package HOME --meta META.json --pdf FILE.pdf --cover FILE.jpg --out FILE\n"
+    "          [--update-no TEXT] [--path /PATH]   make an update package; prints its reply line\n";
 
 // Qt's own start-up remarks (fonts, runtime folders) are not the publisher's business; what the
 // tool has to say it prints itself.
@@ -49,6 +51,7 @@ int main(int argc, char **argv)
         {QStringLiteral("list"), publisher::listLibrary},
         {QStringLiteral("search"), publisher::searchLibrary},
         {QStringLiteral("tree"), publisher::writeTree},
+        {QStringLiteral("package"), publisher::makePackage},
     };
     const QString name = args.takeFirst();
     const auto command = commands.find(name);
