@@ -116,7 +116,8 @@ InstallThread::InstallThread(InstallRun::Setup setup, QVector<PackageOrder> orde
 {
     m_run->moveToThread(m_thread);
     connect(m_thread, &QThread::started, m_run, &InstallRun::run);
-    connect(m_run, &InstallRun::finished, m_thread, &QThread::quit);
+    // Directly: the window's thread may be waiting for this thread and cannot deliver a quit.
+    connect(m_run, &InstallRun::finished, m_thread, &QThread::quit, Qt::DirectConnection);
 }
 
 InstallThread::~InstallThread()

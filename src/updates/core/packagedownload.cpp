@@ -55,6 +55,8 @@ PackageDownload::Outcome PackageDownload::fetch(const QUrl &url, qint64 maxBytes
     QEventLoop loop;
     bool writeFailed = false;
     auto take = [&] {
+        if (!reply->isOpen())
+            return;
         const QByteArray bytes = reply->readAll();
         if (bytes.isEmpty())
             return;
