@@ -13,6 +13,7 @@ void createLibrary(const QStringList &args);
 void addPublication(const QStringList &args);
 void listLibrary(const QStringList &args);
 void searchLibrary(const QStringList &args);
+void reindexLibrary(const QStringList &args);
 void writeTree(const QStringList &args);
 void makePackage(const QStringList &args);
 

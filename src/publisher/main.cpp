@@ -17,7 +17,9 @@ const char kUsage[] =
     "  add HOME --meta META.json [--pdf FILE.pdf] [--cover FILE.jpg]\n"
     "                                            add a publication and index its pages\n"
     "  list HOME                                 list the publications\n"
-    "  search HOME QUERY                         run a full-text query\n"
+    "  search HOME QUERY [--raw]                 search as the search panel does (--raw: QUERY\n"
+    "                                            is a match expression of the engine)\n"
+    "  reindex HOME                              rebuild the full-text index, all or nothing\n"
     "  tree HOME OUTLINE.txt                     write the subject tree file from an outline\n"
     "  package HOME --meta META.json --pdf FILE.pdf --cover FILE.jpg --out FILE\n"
     "          [--update-no TEXT] [--path /PATH]   make an update package; prints its reply line\n";
@@ -50,6 +52,7 @@ int main(int argc, char **argv)
         {QStringLiteral("add"), publisher::addPublication},
         {QStringLiteral("list"), publisher::listLibrary},
         {QStringLiteral("search"), publisher::searchLibrary},
+        {QStringLiteral("reindex"), publisher::reindexLibrary},
         {QStringLiteral("tree"), publisher::writeTree},
         {QStringLiteral("package"), publisher::makePackage},
     };
