@@ -21,6 +21,8 @@ const char kUsage[] =
     "                                            is a match expression of the engine)\n"
     "  reindex HOME                              rebuild the full-text index, all or nothing\n"
     "  tree HOME OUTLINE.txt                     write the subject tree file from an outline\n"
+    "  package HOME --meta META.json --pdf FILE.pdf --cover FILE.jpg --out FILE\n"
+    "          [--update-no TEXT] [--path /PATH]   make an update package; prints its reply line\n"
     "  serve HOME-OR-FOLDER [--port N] [--bind ADDRESS]\n"
     "                                            run the update service (127.0.0.1:8080 unless told)\n";
 
@@ -54,6 +56,7 @@ int main(int argc, char **argv)
         {QStringLiteral("search"), publisher::searchLibrary},
         {QStringLiteral("reindex"), publisher::reindexLibrary},
         {QStringLiteral("tree"), publisher::writeTree},
+        {QStringLiteral("package"), publisher::makePackage},
         {QStringLiteral("serve"), publisher::serveUpdates},
     };
     const QString name = args.takeFirst();
