@@ -9,6 +9,8 @@
 #include "data/ruvoerror.h"
 #include "notes/core/notestoredform.h"
 #include "notes/core/notetextdocument.h"
+#include "notes/noteexportflow.h"
+#include "notes/noteprintpreview.h"
 #include "notes/noteslistdialog.h"
 #include "notes/notetextedit.h"
 
@@ -265,6 +267,11 @@ void NoteEditorPage::buildTools()
         commitFootnote();
         Q_EMIT printRequested();
     });
+    connect(this, &NoteEditorPage::exportRequested, this, [this] {
+        noteexportflow::run(this, document(), m_title->text(), m_notesFolder);
+    });
+    connect(this, &NoteEditorPage::printRequested, this,
+            [this] { NotePrintPreview::open(document(), m_title->text(), this); });
     connect(m_tools[Tool::Larger], &StateButton::clicked, this, [this] { textConversion(TextConversion::Larger); });
     connect(m_tools[Tool::Smaller], &StateButton::clicked, this, [this] { textConversion(TextConversion::Smaller); });
     connect(m_tools[Tool::FontColour], &StateButton::clicked, this, &NoteEditorPage::chooseTextColour);
