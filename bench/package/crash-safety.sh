@@ -40,6 +40,9 @@ for meta in "$build"/sample/meta/*.json; do
 import json, sys
 meta = json.load(open(sys.argv[1], encoding="utf-8"))
 meta["key"] = int(sys.argv[3])
+# A package names its format by one of four codes; other size names do not travel.
+if meta.get("size") not in ("وزیری", "رحلی", "رقعی", "پالتویی"):
+    meta.pop("size", None)
 json.dump(meta, open(sys.argv[2], "w", encoding="utf-8"), ensure_ascii=False)
 PY
     line=$("$publisher" package "$work/pristine" --meta "$work/$name.json" --pdf "$pdf" \

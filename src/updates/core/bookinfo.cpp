@@ -110,17 +110,23 @@ QByteArray BookInfo::toRecord() const
     if (!size.isEmpty() && code == 0)
         throw RuvoError(QStringLiteral("قطع «%1» شناخته نیست؛ یکی از وزیری، رحلی، رقعی و پالتویی باشد.").arg(size));
 
-    const QString text = title + QLatin1Char(';') + subtitle + QLatin1Char(';') + publisher + QLatin1Char(';')
+    const QString record = title + QLatin1Char(';') + subtitle + QLatin1Char(';') + publisher + QLatin1Char(';')
         + author + QLatin1Char(';') + pubyear + QLatin1Char(';') + pubplace + QLatin1Char(';')
         + QString::number(period) + QLatin1Char(';') + QString::number(tiraj) + QLatin1Char(';')
         + QString::number(vol) + QLatin1Char(';') + QString::number(pages) + QLatin1Char(';')
         + QString::number(kind) + QLatin1Char(';') + QString::number(code) + QLatin1Char(';') + isbn
         + QLatin1Char(';') + abstraction;
-    // Refuse what the code page would silently change (the Arabic yeh may become the Persian one).
+    // The code page carries Persian letters but no Persian digits: they travel as ASCII digits
+    // (the program shows digits in Persian anyway). A character that has no byte at all would
+    // arrive as "?": refuse it.
+    QString text = record;
+    for (QChar &c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x06F0 && u <= 0x06F9) || (u >= 0x0660 && u <= 0x0669))
+            c = QChar(u'0' + (u & 0x0F));
+    }
     for (const QChar c : text) {
-        if (c.unicode() == 0x064A)
-            continue;
-        if (fromCodePage1256(toCodePage1256(QString(c))) != QString(c))
+        if (c != QLatin1Char('?') && cp1256::encode(c.unicode()) == '?')
             throw RuvoError(QStringLiteral("نویسه‌ی U+%1 در کدبرگ ۱۲۵۶ نیست و در بسته نمی‌ماند.")
                                 .arg(c.unicode(), 4, 16, QLatin1Char('0')));
     }

@@ -27,7 +27,7 @@ std::optional<QUrl> PackageDownload::packageUrl(const QUrl &service, const QStri
 
 qint64 PackageDownload::sizeCap(qint64 filesize)
 {
-    return qMax<qint64>(filesize, 0) + qMax<qint64>(filesize / 100, 64 * 1024);
+    return qMax<qint64>(filesize, 0) + qMax<qint64>(filesize, 0) / 100 + 4096;
 }
 
 PackageDownload::PackageDownload(QNetworkAccessManager &network) : m_network(network) {}

@@ -4,6 +4,7 @@
 #include "support/fixtures.h"
 #include "updates/core/installprogress.h"
 #include "updates/core/installrun.h"
+#include "updates/core/packagedownload.h"
 #include "updates/core/packageformat.h"
 
 #include <QCoreApplication>
@@ -96,21 +97,20 @@ TEST(InstallRun, InstallsTheTickedRowsInOrderAndGoesOnAfterFailures)
     f.server.serve(QStringLiteral("/first"), first);
     f.server.serve(QStringLiteral("/second"), second);
     f.server.serve(QStringLiteral("/junk"), QByteArray(5000, 'x'));
-    // Longer than listed, by more than the margin: refused whether the length is said or not.
-    const QByteArray big = first + QByteArray(300 * 1024, 'z');
-    f.server.serve(QStringLiteral("/big"), big);
-    f.server.serveChunked(QStringLiteral("/chunked"), big);
+    // A whole package listed at 1 byte: refused whether the length is said or not.
+    ASSERT_GT(first.size(), PackageDownload::sizeCap(1));
+    f.server.serveChunked(QStringLiteral("/chunked"), first);
 
     const QVector<PackageOrder> orders = {
         order(4, QStringLiteral("/missing"), 100, QStringLiteral("40")),
         order(5, QStringLiteral("/first"), first.size(), QStringLiteral("0050")),
         order(6, QStringLiteral("@127.0.0.2/first"), first.size(), QStringLiteral("60")),
-        order(7, QStringLiteral("/big"), first.size(), QStringLiteral("70")),
+        order(7, QStringLiteral("/first"), 1, QStringLiteral("70")),
         order(8, QStringLiteral("/error"), 100, QStringLiteral("80")),
         order(9, QStringLiteral("/moved"), 100, QStringLiteral("90")),
         order(10, QStringLiteral("/junk"), 5000, QStringLiteral("100")),
         order(11, QStringLiteral("/second"), second.size(), QStringLiteral("110")),
-        order(12, QStringLiteral("/chunked"), first.size(), QStringLiteral("120")),
+        order(12, QStringLiteral("/chunked"), 1, QStringLiteral("120")),
     };
     InstallRun run(f.setup(), orders);
     Record record;

@@ -148,6 +148,11 @@ TEST(BookInfo, RecordRoundTripsThroughCodePage1256)
     EXPECT_EQ(back->size, info.size);
     EXPECT_EQ(back->tiraj, 1100);
 
+    // Persian digits have no byte of their own: the code page's best fit gives ASCII digits.
+    BookInfo digits = info;
+    digits.pubyear = QStringLiteral("۱۴۰۲");
+    EXPECT_EQ(BookInfo::parse(digits.toRecord())->pubyear, QStringLiteral("1402"));
+
     BookInfo bad = info;
     bad.publisher = QStringLiteral("a;b");
     EXPECT_THROW(bad.toRecord(), RuvoError);
