@@ -6,6 +6,7 @@
 #include "app/shellwindow.h"
 #include "app/statebutton.h"
 #include "notes/noteeditorpage.h"
+#include "notes/notetextedit.h"
 #include "pages/aboutappbox.h"
 #include "pages/aboutpublisherpage.h"
 #include "pages/helppage.h"
@@ -243,6 +244,35 @@ TEST(ShellWindow, TheAboutSpotOpensTheBoxWhichClosesByItsButton)
     EXPECT_FALSE(escapeClosed);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(seen.isNull()); // destroyed on closing
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShellWindow, ClosingWithUnsavedNoteEditsAsksAndCancelKeepsTheProgramOpen)
+{
+    Shell shell;
+    NoteStore store(*shell.library.db);
+    const qint64 id = store.create(QStringLiteral("یادداشت"), QByteArray());
+    NoteEditorPage *editor = shell.window.noteEditorPage();
+    QMessageBox::StandardButton answer = QMessageBox::Cancel;
+    int asked = 0;
+    NoteEditorPage::Prompts prompts;
+    prompts.ask = [&](const QString &, const QString &) {
+        ++asked;
+        return answer;
+    };
+    editor->setPrompts(prompts);
+    ASSERT_TRUE(editor->openNote(id));
+    editor->body()->textCursor().insertText(QStringLiteral("تازه"));
+
+    EXPECT_FALSE(shell.window.close());
+    EXPECT_TRUE(shell.window.isVisible());
+    EXPECT_EQ(asked, 1);
+    answer = QMessageBox::No;
+    EXPECT_TRUE(shell.window.close());
+    EXPECT_EQ(asked, 2);
 }
 
 } // namespace
