@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const SearchQuery query = SearchQuery::fromString(text);
     if (query.isRunnable() && query.matchExpression().isEmpty())
         std::abort();
-    for (const QString &word : HitWords::fromQuery(text).words())
+    const HitWords marked = HitWords::fromQuery(text);
+    for (const QString &word : marked.words())
         if (foldSearchLetters(word) != word || word.size() < 2)
             std::abort();
     (void)highlightWordText(text);
