@@ -78,7 +78,7 @@ QString viewStyle()
 } // namespace
 
 SearchPanel::SearchPanel(LibraryDatabase &db, const LibraryHome &home, QWidget *parent)
-    : QWidget(parent), m_db(db), m_session(connectionTo(home))
+    : QWidget(parent), m_db(db), m_session(connectionTo(home)), m_pageText(db)
 {
     setObjectName(QStringLiteral("pnlSearch"));
     setFixedSize(art::search::size);
@@ -295,6 +295,7 @@ void SearchPanel::showResults(const SearchResults &results)
         m_contexts.reset(); // the worker ran the same expression; this cannot fail in practice
     }
     m_searchOrder = results.hits;
+    m_contextWords = m_session.hitWords();
     {
         const QSignalBlocker blocker(m_grid->horizontalHeader());
         m_grid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
@@ -362,7 +363,12 @@ void SearchPanel::showCurrentContext()
         return;
     }
     try {
-        m_context->showContext(contextFragments(m_contexts->context(m_results.hit(current.row()))));
+        const SearchHit &hit = m_results.hit(current.row());
+        QVector<ContextFragment> fragments =
+            displayContext(m_pageText.pageText(hit.bookId, hit.pageNo), m_contextWords);
+        if (fragments.isEmpty())
+            fragments = contextFragments(m_contexts->context(hit));
+        m_context->showContext(fragments);
     } catch (const RuvoError &error) {
         m_context->clearContext();
         QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), error.text());

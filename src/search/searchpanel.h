@@ -2,6 +2,7 @@
 
 #include "app/searchartwork.h"
 #include "search/core/hitwords.h"
+#include "search/core/pagecontext.h"
 #include "search/core/resulttreemodel.h"
 #include "search/core/searchresultmodel.h"
 #include "search/core/searchsession.h"
@@ -90,6 +91,9 @@ private:
     SearchResultModel m_results;
     ResultTreeModel m_treeModel;
     std::unique_ptr<FullTextSearch> m_contexts;
+    // The context in the page's own words; the index's snippet where the page cannot be read.
+    HitPageText m_pageText;
+    HitWords m_contextWords; // the words of the search whose hits are shown
     QVector<SearchHit> m_searchOrder; // the hits as the search gave them, for the tree
     bool m_busy = false;
     bool m_showText = true;

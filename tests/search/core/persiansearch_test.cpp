@@ -36,6 +36,8 @@ protected:
             "سال انتشار: ۱۴۰۲",
             // 8: word boundaries seen only in the glyph forms (no space glyphs): کتاب|من
             "\uFB90\uFE98\uFE8E\uFE8F\uFEE3\uFEE6",
+            // 9: base letters show no glyph forms; a vowel mark set apart by extraction
+            "گیاهان ع \u064Eلم",
         };
         Statement insert = lib->db->prepare(
             QStringLiteral("INSERT INTO tblpagestext (bookid,pageno,content) VALUES (1,?,?)"));
@@ -83,10 +85,11 @@ TEST_F(PersianSearchTest, FindsExactlyThePagesThatHoldTheWord)
         {"AMS", {6}}, {"برعکس", {6}}, {"نکند", {6}}, {"2", {6}},
         {"۱۴۰۲", {7}}, {"1402", {7}}, {"انتشار", {7}},
         {"من", {8}}, {"کتابمن", {8}},
+        {"گیاهان", {9}}, {"گیاه", {}}, {"علم", {9}}, {"عَلَم", {9}},
         // phrases, with and without their quotes
         {"\"ما می‌دانیم\"", {1}}, {"\"ما میدانیم\"", {1}}, {"\"کتاب خوب\"", {2}},
         {"کتاب خوب", {2}}, {"\"خوب کتاب\"", {}}, {"\"سال انتشار ۱۴۰۲\"", {7}},
-        {"\"کتاب من\"", {8}}, {"\"a | b\"", {}},
+        {"\"کتاب من\"", {8}}, {"\"کتاب | خوب\"", {2}},
         // operators and prefixes
         {"لاله | فرانک", {3, 5}}, {"کتاب & خوب", {2}}, {"کتا*", {1, 2, 5, 8}},
         {"پروژ* & بزرگ", {4}}, {"(لاله | file) & کاملا", {3}},
