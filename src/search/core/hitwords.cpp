@@ -2,6 +2,8 @@
 
 #include "search/core/querytext.h"
 
+#include <algorithm>
+
 HitWords HitWords::fromMatchExpression(const QString &matchExpression)
 {
     QString rest = foldTypedDigits(matchExpression);
@@ -9,10 +11,17 @@ HitWords HitWords::fromMatchExpression(const QString &matchExpression)
         rest.remove(QLatin1String(removed), Qt::CaseInsensitive);
 
     HitWords hitWords;
+    QSet<QString> seenFolded;
     for (const QString &piece : trimControls(rest).split(QLatin1Char(' '))) {
-        if (piece.size() < 2 || hitWords.m_words.contains(piece, Qt::CaseInsensitive))
+        if (piece.size() < 2)
             continue;
+        const QString folded = piece.toCaseFolded();
+        if (seenFolded.contains(folded))
+            continue;
+        seenFolded.insert(folded);
         hitWords.m_words.append(piece);
+        hitWords.m_lookup.insert(piece);
+        hitWords.m_longest = std::max(hitWords.m_longest, int(piece.size()));
     }
     return hitWords;
 }
@@ -20,8 +29,9 @@ HitWords HitWords::fromMatchExpression(const QString &matchExpression)
 int HitWords::matchCount(const QString &pageWord) const
 {
     int count = 0;
-    for (const QString &word : m_words) {
-        if (pageWord.startsWith(word))
+    const int longest = std::min(m_longest, int(pageWord.size()));
+    for (int length = 2; length <= longest; ++length) {
+        if (m_lookup.contains(pageWord.left(length)))
             ++count;
     }
     return count;

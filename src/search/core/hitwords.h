@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -32,4 +33,8 @@ public:
 
 private:
     QStringList m_words;
+    // The searched words again, for finding those a page word begins with by looking up its
+    // beginnings: a pasted query of tens of thousands of words stays linear.
+    QSet<QString> m_lookup;
+    int m_longest = 0;
 };

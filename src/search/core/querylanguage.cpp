@@ -2,6 +2,8 @@
 
 #include "search/core/querytext.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 bool isOperatorCharacter(QChar c)
@@ -42,6 +44,43 @@ bool misplaced(const QString &token, const QString &prev, const QString &next)
     if (token == u")")
         return (!next.isEmpty() && (isWord(next) || next == u"(")) || opensNothing(prev);
     return false;
+}
+
+// The engine reads these in a bare word as syntax: a double quote opens a phrase, a name
+// before ":" filters a column (bookid:1 would list a whole book), "^" asks for the first word
+// of a column, "*" for a prefix; a control character such as NUL ends the expression. Spaces
+// make a phrase of the word.
+bool holdsSyntax(const QString &word)
+{
+    for (const QChar c : word) {
+        if (c.unicode() <= 0x20 || c == u'"' || c == u':' || c == u'^' || c == u'*')
+            return true;
+    }
+    return false;
+}
+
+// The capital keywords of the engine (NEAR also as NEAR/n): typed, they are words.
+bool isEngineKeyword(const QString &word)
+{
+    static const QRegularExpression keyword(
+        QStringLiteral("^(AND|OR|NOT|NEAR(/[0-9]*)?)$"));
+    return keyword.match(word).hasMatch();
+}
+
+// A typed word as the engine must read it: always as words, never as syntax. Such a word
+// becomes a phrase; its quotes, carets, colons and control characters become spaces, which
+// part words for the engine's tokenizer just as they did, so the words found stay the same.
+// "*" stays: inside a phrase it still marks a prefix, which the search language offers.
+QString writtenWord(const QString &word)
+{
+    if (!holdsSyntax(word) && !isEngineKeyword(word))
+        return word;
+    QString phrase = word;
+    for (QChar &c : phrase) {
+        if (c.unicode() < 0x20 || c == u'"' || c == u':' || c == u'^')
+            c = u' ';
+    }
+    return QLatin1Char('"') + phrase + QLatin1Char('"');
 }
 
 } // namespace
@@ -136,10 +175,7 @@ QString buildMatchExpression(const QStringList &cleanedTokens, int bracketsToClo
         } else {
             if (!afterOperator)
                 expression += QLatin1String(" OR ");
-            if (token.contains(u' ') || token.contains(u'*'))
-                expression += QLatin1Char('"') + token + QLatin1Char('"');
-            else
-                expression += token;
+            expression += writtenWord(token);
             afterOperator = false;
         }
     }

@@ -26,9 +26,12 @@ struct CleanedTokens
 // not precede a word or "(", and closes only a bracket that is open.
 CleanedTokens cleanTokens(const QStringList &tokens);
 
-// The match expression: "&" is " AND ", "|" is " OR ", brackets stay, a word is quoted when it
-// holds a space or "*", two words side by side are joined by " OR ", and one ")" is added per
-// bracket to close. Empty when no token is left.
+// The match expression: "&" is " AND ", "|" is " OR ", brackets stay, two words side by side
+// are joined by " OR ", and one ")" is added per bracket to close. Empty when no token is left.
+// A typed word is always searched as words: one that holds a space, "*" or a character the
+// engine reads as syntax (a double quote, ":", "^", a control character), or that is one of
+// the engine's capital keywords (AND, OR, NOT, NEAR), is written as a phrase, with its quotes,
+// colons, carets and control characters turned into spaces.
 QString buildMatchExpression(const QStringList &cleanedTokens, int bracketsToClose);
 
 // An operator button on the search box: the selection (or, with none, the caret at
@@ -60,6 +63,9 @@ OperatorInsertion insertOperator(const QString &text, int selectionStart, int se
 //   (                        (empty: not run)
 //   *                        "*" (not run)
 //   ماده ۱۰                  "ماده 10"
+//   bookid:1                 "bookid 1"
+//   NOT                      "NOT"
+//   say "hi"                 "say  hi "
 class SearchQuery
 {
 public:

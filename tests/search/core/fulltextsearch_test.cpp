@@ -96,11 +96,45 @@ TEST_F(FullTextSearchTest, MakesTheContextOfOneHit)
     EXPECT_EQ(search.context(hits.at(1)).toStdString(), "قانون b/مدنیb/ و کار");
 }
 
-TEST_F(FullTextSearchTest, MalformedExpressionAndCancelling)
+// Column filters, keywords, quotes, carets and control characters typed into the search box
+// are words like any other: none lists a whole book or page, and none ends in an error.
+TEST_F(FullTextSearchTest, TypedWordsAreAlwaysWords)
 {
-    // A double quote typed into a phrase leaves a quote open in the expression.
-    const SearchQuery quoted = SearchQuery::fromString(text("\"civil law"));
-    EXPECT_THROW(FullTextSearch(*lib->db, quoted.matchExpression()).hits(), RuvoError);
+    using P = QVector<QPair<qint64, int>>;
+    const QString nul = QStringLiteral("civil") + QChar(0) + QStringLiteral("law");
+    const struct { QString typed; P pages; } cases[] = {
+        {QStringLiteral("bookid:7"), P{}},
+        {QStringLiteral("pageno:1"), P{}},
+        {QStringLiteral("content:civil"), P{}},
+        {QStringLiteral("AND"), P{}},
+        {QStringLiteral("civil OR nothing"), P{}},
+        {QStringLiteral("NOT | NEAR | NEAR/2"), P{}},
+        {QStringLiteral("\"civil law"), P{{5, 1}}},
+        {QStringLiteral("civil\"law"), P{{5, 1}}},
+        {QStringLiteral("^law"), P{{5, 1}}},
+        {nul, P{{5, 1}}},
+        {QStringLiteral("\" & civil"), P{}},
+    };
+    for (const auto &c : cases) {
+        const SearchQuery query = SearchQuery::fromString(c.typed);
+        try {
+            EXPECT_EQ(pages(FullTextSearch(*lib->db, query.matchExpression()).hits().value()), c.pages)
+                << c.typed.toStdString();
+        } catch (const RuvoError &e) {
+            ADD_FAILURE() << c.typed.toStdString() << ": " << e.text().toStdString();
+        }
+    }
+}
+
+TEST_F(FullTextSearchTest, AnExpressionTheEngineRejectsIsToldInPersianAndCancelStops)
+{
+    try {
+        FullTextSearch(*lib->db, QStringLiteral("\"civil law")).hits();
+        ADD_FAILURE() << "an open quote ran";
+    } catch (const RuvoError &e) {
+        EXPECT_FALSE(e.text().contains(QLatin1String("MATCH"), Qt::CaseInsensitive)) << e.text().toStdString();
+        EXPECT_FALSE(e.text().contains(QLatin1String("malformed"), Qt::CaseInsensitive));
+    }
 
     std::atomic_bool cancel{true};
     EXPECT_FALSE(FullTextSearch(*lib->db, QStringLiteral("civil")).hits(&cancel).has_value());
