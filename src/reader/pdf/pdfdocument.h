@@ -9,8 +9,8 @@
 
 // The program's whole contract with the PDF engine. Pages and widgets see only this header;
 // the engine itself (Poppler) appears in one source file, built as a module of its own
-// (libruvo-pdfengine.so, found through the program's library path) and loaded by the first
-// opening: the program starts without waiting for Poppler and the libraries it pulls in.
+// (libruvo-pdfengine.so, loaded by its full path, never through the library search path) on
+// the first opening: the program starts without waiting for Poppler and what it pulls in.
 //
 // Coordinates are PDF points with the origin at the page's top-left corner and y growing
 // downward, as the engine's word boxes are measured. mediaBoxTop() turns them into the
