@@ -225,8 +225,9 @@ TEST_F(SearchPanelTest, AFailedSearchIsReportedOnceAndTheLabelsKeepWhatTheyShowe
     const QString shownContext = context()->toPlainText();
     QSignalSpy failed(panel.get(), &SearchPanel::searchFailed);
 
-    // A quote typed by the reader leaves a phrase open in the expression.
-    ASSERT_TRUE(search(text("\"قانون مدنی")));
+    // Too many groups once OR is spread over AND, for an engine without the enhanced syntax.
+    ASSERT_TRUE(search(QStringLiteral("(a&b&c&d&e&f&g&h&i&j&k) | (l&m&n&o&p&q&r&s&t&u&v)"
+                                      " | (w&x&y&z&aa&bb&cc&dd&ee&ff&gg)")));
     QCoreApplication::processEvents();
     ASSERT_EQ(failed.count(), 1);
     const auto boxes = panel->findChildren<QMessageBox *>();

@@ -131,7 +131,10 @@ TEST_F(SearchSessionTest, ALaterSearchReplacesOneStillRunning)
 TEST_F(SearchSessionTest, FailuresAreReportedOnceWithTheirText)
 {
     const struct { const char *name; SearchSession::OpenConnection open; const char *typed; } cases[] = {
-        {"typed quote", connection(), "\"civil law"},
+        // Too many groups once OR is spread over AND (11 x 11 x 11) for an engine without the
+        // enhanced syntax.
+        {"too complex", connection(),
+         "(a&b&c&d&e&f&g&h&i&j&k) | (l&m&n&o&p&q&r&s&t&u&v) | (w&x&y&z&aa&bb&cc&dd&ee&ff&gg)"},
         {"no library", [] () -> std::unique_ptr<LibraryDatabase> {
              throw RuvoError(QStringLiteral("پایگاه داده باز نشد"));
          }, "law"},
