@@ -12,6 +12,7 @@ void createLibrary(const QStringList &args);
 void addPublication(const QStringList &args);
 void listLibrary(const QStringList &args);
 void searchLibrary(const QStringList &args);
+void reindexLibrary(const QStringList &args);
 void writeTree(const QStringList &args);
 
 // Small shared helpers of the commands.

@@ -18,7 +18,9 @@ const char kUsage[] =
     "  add HOME --meta META.json [--pdf FILE.pdf] [--cover FILE.jpg]\n"
     "                                            add a publication and index its pages\n"
     "  list HOME                                 list the publications\n"
-    "  search HOME QUERY                         run a full-text query\n"
+    "  search HOME QUERY [--raw]                 search as the search panel does (--raw: QUERY\n"
+    "                                            is a match expression of the engine)\n"
+    "  reindex HOME                              rebuild the full-text index, all or nothing\n"
     "  tree HOME OUTLINE.txt                     write the subject tree file from an outline\n";
 
 // Qt's own start-up remarks (fonts, runtime folders) are not the publisher's business; what the
@@ -50,6 +52,7 @@ int main(int argc, char **argv)
         {QStringLiteral("add"), publisher::addPublication},
         {QStringLiteral("list"), publisher::listLibrary},
         {QStringLiteral("search"), publisher::searchLibrary},
+        {QStringLiteral("reindex"), publisher::reindexLibrary},
         {QStringLiteral("tree"), publisher::writeTree},
     };
     const QString name = args.takeFirst();

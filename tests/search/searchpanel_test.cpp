@@ -225,9 +225,12 @@ TEST_F(SearchPanelTest, AFailedSearchIsReportedOnceAndTheLabelsKeepWhatTheyShowe
     const QString shownContext = context()->toPlainText();
     QSignalSpy failed(panel.get(), &SearchPanel::searchFailed);
 
-    // Too many groups once OR is spread over AND, for an engine without the enhanced syntax.
-    ASSERT_TRUE(search(QStringLiteral("(a&b&c&d&e&f&g&h&i&j&k) | (l&m&n&o&p&q&r&s&t&u&v)"
-                                      " | (w&x&y&z&aa&bb&cc&dd&ee&ff&gg)")));
+    // Eleven alternatives of two words each: in the engine's standard syntax (Debian's
+    // SQLCipher has no other) that is 2^11 groups, more than the search takes on.
+    QStringList alternatives;
+    for (int i = 0; i < 11; ++i)
+        alternatives.append(QStringLiteral("(a%1 & b%1)").arg(i));
+    ASSERT_TRUE(search(alternatives.join(QStringLiteral(" | "))));
     QCoreApplication::processEvents();
     ASSERT_EQ(failed.count(), 1);
     const auto boxes = panel->findChildren<QMessageBox *>();

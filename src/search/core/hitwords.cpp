@@ -1,27 +1,46 @@
 #include "search/core/hitwords.h"
 
+#include "search/core/querylanguage.h"
 #include "search/core/querytext.h"
+#include "search/core/searchterm.h"
 
 #include <algorithm>
 
+void HitWords::add(const QString &word)
+{
+    if (word.size() < 2)
+        return;
+    const QString folded = word.toCaseFolded();
+    if (m_folded.contains(folded))
+        return;
+    m_folded.insert(folded);
+    m_words.append(word);
+    m_lookup.insert(word);
+    m_longest = std::max(m_longest, int(word.size()));
+}
+
+HitWords HitWords::fromQuery(const QString &typed)
+{
+    HitWords hitWords;
+    for (const QString &token : tokenizeQuery(typed)) {
+        if (token.size() == 1 && QStringLiteral("()&|").contains(token))
+            continue;
+        for (const QString &word : markedWords(token))
+            hitWords.add(word);
+    }
+    return hitWords;
+}
+
 HitWords HitWords::fromMatchExpression(const QString &matchExpression)
 {
-    QString rest = foldTypedDigits(matchExpression);
+    QString rest = matchExpression;
     for (const char *removed : {"AND", "OR", "*", "(", ")", "\"", "'"})
         rest.remove(QLatin1String(removed), Qt::CaseInsensitive);
 
     HitWords hitWords;
-    QSet<QString> seenFolded;
     for (const QString &piece : trimControls(rest).split(QLatin1Char(' '))) {
-        if (piece.size() < 2)
-            continue;
-        const QString folded = piece.toCaseFolded();
-        if (seenFolded.contains(folded))
-            continue;
-        seenFolded.insert(folded);
-        hitWords.m_words.append(piece);
-        hitWords.m_lookup.insert(piece);
-        hitWords.m_longest = std::max(hitWords.m_longest, int(piece.size()));
+        for (const QString &word : markedWords(piece))
+            hitWords.add(word);
     }
     return hitWords;
 }

@@ -1,8 +1,7 @@
 #include "search/core/querylanguage.h"
 
 #include "search/core/querytext.h"
-
-#include <QRegularExpression>
+#include "search/core/searchterm.h"
 
 namespace {
 
@@ -46,43 +45,6 @@ bool misplaced(const QString &token, const QString &prev, const QString &next)
     return false;
 }
 
-// The engine reads these in a bare word as syntax: a double quote opens a phrase, a name
-// before ":" filters a column (bookid:1 would list a whole book), "^" asks for the first word
-// of a column, "*" for a prefix; a control character such as NUL ends the expression. Spaces
-// make a phrase of the word.
-bool holdsSyntax(const QString &word)
-{
-    for (const QChar c : word) {
-        if (c.unicode() <= 0x20 || c == u'"' || c == u':' || c == u'^' || c == u'*')
-            return true;
-    }
-    return false;
-}
-
-// The capital keywords of the engine (NEAR also as NEAR/n): typed, they are words.
-bool isEngineKeyword(const QString &word)
-{
-    static const QRegularExpression keyword(
-        QStringLiteral("^(AND|OR|NOT|NEAR(/[0-9]*)?)$"));
-    return keyword.match(word).hasMatch();
-}
-
-// A typed word as the engine must read it: always as words, never as syntax. Such a word
-// becomes a phrase; its quotes, carets, colons and control characters become spaces, which
-// part words for the engine's tokenizer just as they did, so the words found stay the same.
-// "*" stays: inside a phrase it still marks a prefix, which the search language offers.
-QString writtenWord(const QString &word)
-{
-    if (!holdsSyntax(word) && !isEngineKeyword(word))
-        return word;
-    QString phrase = word;
-    for (QChar &c : phrase) {
-        if (c.unicode() < 0x20 || c == u'"' || c == u':' || c == u'^')
-            c = u' ';
-    }
-    return QLatin1Char('"') + phrase + QLatin1Char('"');
-}
-
 } // namespace
 
 QStringList tokenizeQuery(const QString &text)
@@ -95,8 +57,11 @@ QStringList tokenizeQuery(const QString &text)
             tokens.append(trimmed);
         word.clear();
     };
+    bool quoted = false;
     for (const QChar c : text) {
-        if (isOperatorCharacter(c)) {
+        if (c == u'"')
+            quoted = !quoted;
+        if (isOperatorCharacter(c) && !quoted) {
             flushWord();
             tokens.append(QString(c));
         } else {
@@ -175,7 +140,7 @@ QString buildMatchExpression(const QStringList &cleanedTokens, int bracketsToClo
         } else {
             if (!afterOperator)
                 expression += QLatin1String(" OR ");
-            expression += writtenWord(token);
+            expression += matchTerm(token);
             afterOperator = false;
         }
     }
@@ -194,7 +159,7 @@ SearchQuery SearchQuery::fromString(const QString &typed)
 {
     SearchQuery query;
     query.m_typed = typed;
-    const CleanedTokens cleaned = cleanTokens(tokenizeQuery(foldTypedDigits(typed)));
+    const CleanedTokens cleaned = cleanTokens(tokenizeQuery(typed));
     query.m_expression = buildMatchExpression(cleaned.tokens, cleaned.bracketsToClose);
     return query;
 }

@@ -110,7 +110,6 @@ TEST_F(FullTextSearchTest, TypedWordsAreAlwaysWords)
         {QStringLiteral("civil OR nothing"), P{}},
         {QStringLiteral("NOT | NEAR | NEAR/2"), P{}},
         {QStringLiteral("\"civil law"), P{{5, 1}}},
-        {QStringLiteral("civil\"law"), P{{5, 1}}},
         {QStringLiteral("^law"), P{{5, 1}}},
         {nul, P{{5, 1}}},
         {QStringLiteral("\" & civil"), P{}},

@@ -135,6 +135,12 @@ TEST_F(SearchSessionTest, FailuresAreReportedOnceWithTheirText)
         // enhanced syntax.
         {"too complex", connection(),
          "(a&b&c&d&e&f&g&h&i&j&k) | (l&m&n&o&p&q&r&s&t&u&v) | (w&x&y&z&aa&bb&cc&dd&ee&ff&gg)"},
+        {"engine error", [] {
+             // A connection on which the search statement cannot run.
+             auto db = LibraryDatabase::open(lib->home.databaseFile(), lib->key);
+             db->exec(QStringLiteral("CREATE TEMP TABLE tblbooks (other)"));
+             return db;
+         }, "law"},
         {"no library", [] () -> std::unique_ptr<LibraryDatabase> {
              throw RuvoError(QStringLiteral("پایگاه داده باز نشد"));
          }, "law"},
