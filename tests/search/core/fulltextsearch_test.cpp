@@ -112,7 +112,7 @@ TEST_F(FullTextSearchTest, TypedWordsAreAlwaysWords)
         {QStringLiteral("\"civil law"), P{{5, 1}}},
         {QStringLiteral("^law"), P{{5, 1}}},
         {nul, P{{5, 1}}},
-        {QStringLiteral("\" & civil"), P{}},
+        {QStringLiteral("\" & civil"), P{{5, 1}}}, // a lone quote is no word
     };
     for (const auto &c : cases) {
         const SearchQuery query = SearchQuery::fromString(c.typed);

@@ -41,7 +41,7 @@ TEST(QueryLanguage, WorkedExamples)
         {"bookid:1", "\"bookid 1\"", true},
         {"NOT | civil", "\"NOT\" OR civil", true},
         {"NEAR/3", "\"NEAR/3\"", true},
-        {"say \"hi\"", "\"say  hi \"", true},
+        {"say \"hi\"", "\"say hi\"", true},
         {"^law", "\" law\"", true},
     };
     for (const auto &c : cases) {
