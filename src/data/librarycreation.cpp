@@ -73,7 +73,8 @@ QString halfMadeLibraryMessage(const LibraryHome &home)
         .arg(missing, isolatedPath(home.root()));
 }
 
-void createLibraryHome(const LibraryHome &home, const std::function<void(int step)> &afterStep)
+void createLibraryHome(const LibraryHome &home, const std::function<void(int step)> &afterStep,
+                       const std::function<void(const QString &settingsFile)> &moreSettings)
 {
     int step = 0;
     const auto done = [&] {
@@ -102,6 +103,8 @@ void createLibraryHome(const LibraryHome &home, const std::function<void(int ste
 
     const QString key = LibrarySettings::newKey();
     LibrarySettings::write(draft.settingsFile(), key);
+    if (moreSettings)
+        moreSettings(draft.settingsFile());
     done();
     {
         auto db = LibraryDatabase::create(draft.databaseFile(), key);

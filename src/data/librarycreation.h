@@ -14,8 +14,10 @@
 //
 // Throws RuvoError (Persian) when the home already holds a library or a piece of one, or when
 // a step fails; a failure that is reported leaves nothing behind. `afterStep`, for tests, is
-// called after each step that changes the disk with the step's number, from 1.
-void createLibraryHome(const LibraryHome &home, const std::function<void(int step)> &afterStep = {});
+// called after each step that changes the disk with the step's number, from 1. `moreSettings`
+// may add values to the new settings file (given its path) before anything is put in place.
+void createLibraryHome(const LibraryHome &home, const std::function<void(int step)> &afterStep = {},
+                       const std::function<void(const QString &settingsFile)> &moreSettings = {});
 
 // Whether the home holds part of a library but not all of it (settings without a database, a
 // database without settings, or an empty database file), and what to tell the user then.

@@ -13,12 +13,17 @@
 #include <QJsonObject>
 
 namespace publisher {
-namespace {
 
 // Bounds on the outside files `add` reads.
 const qint64 kMaxMetadataBytes = 1 << 20;
 const qint64 kMaxCoverBytes = 20 << 20;
 const int kMaxCoverSide = 10000;
+const qint64 kMaxFileBytes = 1000000000;
+
+QByteArray readFile(const QString &path, const QString &what)
+{
+    return readRegularFile(path, kMaxFileBytes, what);
+}
 
 BookRecord readMetadata(const QString &path)
 {
@@ -54,8 +59,6 @@ void checkJpeg(const QByteArray &bytes, const QString &path)
     if (reader.read().isNull())
         throw refuse(reader.errorString());
 }
-
-} // namespace
 
 void addPublication(const QStringList &args)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/bookrecord.h"
+
 #include <QMap>
 #include <QStringList>
 
@@ -14,6 +16,7 @@ void listLibrary(const QStringList &args);
 void searchLibrary(const QStringList &args);
 void reindexLibrary(const QStringList &args);
 void writeTree(const QStringList &args);
+void makePackage(const QStringList &args);
 
 // Small shared helpers of the commands.
 void print(const QString &line);
@@ -21,6 +24,11 @@ void print(const QString &line);
 void printNote(const QString &line);
 QString requireArgument(const QStringList &args, int index, const char *what);
 QString optionValue(const QStringList &args, const QString &option);
+// Shared by the commands that take a publication's files (add, package). readFile reads only
+// a regular file of at most 1 GB (the largest value the library stores).
+QByteArray readFile(const QString &path, const QString &what);
+BookRecord readMetadata(const QString &path);
+void checkJpeg(const QByteArray &bytes, const QString &path);
 
 // A command's arguments read strictly: exactly `positional` plain arguments first or among the
 // options, and options of the form "--name VALUE" from `known`, each at most once. Anything

@@ -21,7 +21,9 @@ const char kUsage[] =
     "  search HOME QUERY [--raw]                 search as the search panel does (--raw: QUERY\n"
     "                                            is a match expression of the engine)\n"
     "  reindex HOME                              rebuild the full-text index, all or nothing\n"
-    "  tree HOME OUTLINE.txt                     write the subject tree file from an outline\n";
+    "  tree HOME OUTLINE.txt                     write the subject tree file from an outline\n"
+    "  package HOME --meta META.json --pdf FILE.pdf --cover FILE.jpg --out FILE\n"
+    "          [--update-no TEXT] [--path /PATH]   make an update package; prints its reply line\n";
 
 // Qt's own start-up remarks (fonts, runtime folders) are not the publisher's business; what the
 // tool has to say it prints itself.
@@ -54,6 +56,7 @@ int main(int argc, char **argv)
         {QStringLiteral("search"), publisher::searchLibrary},
         {QStringLiteral("reindex"), publisher::reindexLibrary},
         {QStringLiteral("tree"), publisher::writeTree},
+        {QStringLiteral("package"), publisher::makePackage},
     };
     const QString name = args.takeFirst();
     const auto command = commands.find(name);
