@@ -75,7 +75,9 @@ void HistoryCombo::submit()
 {
     const QString text = m_box->text();
     try {
-        m_history.add(text);
+        const QString notice = m_history.add(text);
+        if (!notice.isEmpty())
+            Q_EMIT historyNotSaved(notice);
     } catch (const RuvoError &error) {
         Q_EMIT historyNotSaved(error.text());
     }

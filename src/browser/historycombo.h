@@ -36,7 +36,8 @@ public:
 Q_SIGNALS:
     // Enter in the box, after its text was stored in the history.
     void submitted(const QString &text);
-    // The history file could not be written; the old file is unchanged.
+    // Something to tell the user about the history file: it could not be written (the old file
+    // is unchanged), or it could not be read and was set aside under the name the message gives.
     void historyNotSaved(const QString &message);
 
 protected:

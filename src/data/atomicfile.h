@@ -10,3 +10,9 @@
 // (disk full, file size limit) is not seen by commit(), which then renames the cut-off file over
 // the old one. The buffer is therefore flushed and checked before committing.
 bool writeFileAtomically(const QString &path, const QByteArray &bytes);
+
+// The same for a file only its owner may read (a key, a history): the temporary file is made
+// with mode 0600 from its first moment, so the bytes are never readable by others, not even
+// for an instant or after a crash; the replaced file ends 0600 as well. A missing folder is
+// made private (0700).
+bool writePrivateFileAtomically(const QString &path, const QByteArray &bytes);

@@ -29,7 +29,12 @@ struct BookRecord
 
     // Reads the JSON form the publisher tool takes:
     //   {"title": "…", "subtitle": "…", "vol": 2, "kind": 1, "pyear": "1402", "node": 7, …}
-    // Throws RuvoError when the title is missing or the kind is not 1 to 4.
+    // Strict, as it is outside input: numbers must be whole and in their field's range (key from
+    // 1, kind 1 to 4, the counts from 0), given as JSON numbers or decimal texts; texts must be
+    // JSON strings (the year and ISBN may be whole numbers) of at most 1000 characters (the
+    // abstract 100,000) without control characters (the abstract may break lines). Unknown
+    // fields are ignored. Throws RuvoError (Persian, naming the field) on anything else and when
+    // the title is missing.
     static BookRecord fromJson(const QJsonObject &json);
 };
 

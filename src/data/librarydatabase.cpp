@@ -101,6 +101,10 @@ std::unique_ptr<LibraryDatabase> LibraryDatabase::open(const QString &file, cons
     // The engine would quietly make an empty database for a missing file; say so instead.
     if (!QFileInfo(file).isFile())
         throw RuvoError(QStringLiteral("پرونده‌ی پایگاه داده پیدا نشد: %1").arg(isolatedPath(file)));
+    // The engine takes an empty file for an empty database, which would then lack every table.
+    if (QFileInfo(file).size() == 0)
+        throw RuvoError(QStringLiteral("پرونده‌ی پایگاه داده خالی است؛ کتابخانه نیمه‌کاره ساخته شده یا "
+                                       "آسیب دیده است: %1").arg(isolatedPath(file)));
 
     std::unique_ptr<LibraryDatabase> library(
         new LibraryDatabase(openKeyed(file, key, SQLITE_OPEN_READWRITE)));
@@ -133,6 +137,11 @@ std::unique_ptr<LibraryDatabase> LibraryDatabase::create(const QString &file, co
 QString LibraryDatabase::lastError() const
 {
     return engineMessage(m_db);
+}
+
+qint64 LibraryDatabase::maxValueBytes() const
+{
+    return sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH, -1);
 }
 
 bool LibraryDatabase::hasTable(const QString &name) const

@@ -37,6 +37,8 @@ public:
     bool inTransaction() const;
 
     qint64 lastInsertRowId() const;
+    // The largest text, blob or row this connection stores, in bytes.
+    qint64 maxValueBytes() const;
     QString lastError() const;
     bool hasTable(const QString &name) const;
     sqlite3 *handle() const { return m_db; }

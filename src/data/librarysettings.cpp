@@ -1,5 +1,6 @@
 #include "data/librarysettings.h"
 
+#include "data/atomicfile.h"
 #include "data/hextext.h"
 #include "data/ruvoerror.h"
 
@@ -7,6 +8,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QTemporaryDir>
 
 namespace {
 const QString kDatabaseKey = QStringLiteral("library/DatabaseKey");
@@ -42,14 +44,33 @@ void LibrarySettings::write(const QString &file, const QString &databaseKey)
 
 void LibrarySettings::setValue(const QString &file, const QString &name, const QString &value)
 {
+    const auto failed = [&file] {
+        return RuvoError(QStringLiteral("پرونده‌ی تنظیمات نوشته نشد: %1").arg(isolatedPath(file)));
+    };
+    // The settings file holds the key, so it is never readable by others, not for a moment:
+    // Qt writes a new file readable by all, so it writes into a folder only the owner may
+    // enter (beside the file, made 0700), and the bytes go into place through a file that is
+    // 0600 from its creation.
+    const QFileInfo info(file);
+    QTemporaryDir work(info.absolutePath() + QStringLiteral("/.ruvo-settings-XXXXXX"));
+    if (!work.isValid())
+        throw failed();
+    const QString scratch = work.filePath(QStringLiteral("settings.ini"));
+    if (info.exists()) {
+        QFile existing(file);
+        if (!existing.open(QIODevice::ReadOnly) || !writePrivateFileAtomically(scratch, existing.readAll()))
+            throw failed();
+    }
     {
-        QSettings settings(file, QSettings::IniFormat);
+        QSettings settings(scratch, QSettings::IniFormat);
         settings.setValue(name, value);
         settings.sync();
         if (settings.status() != QSettings::NoError)
-            throw RuvoError(QStringLiteral("پرونده‌ی تنظیمات نوشته نشد: %1").arg(isolatedPath(file)));
+            throw failed();
     }
-    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    QFile written(scratch);
+    if (!written.open(QIODevice::ReadOnly) || !writePrivateFileAtomically(file, written.readAll()))
+        throw failed();
 }
 
 QString LibrarySettings::newKey()

@@ -27,8 +27,28 @@ Statement::Statement(Statement &&other) noexcept : m_db(other.m_db), m_stmt(othe
     other.m_stmt = nullptr;
 }
 
+namespace {
+
+// The failures a user can meet and act on are told in Persian; the rest keep the engine's text,
+// which names a fault of the program.
+QString engineMessage(sqlite3 *db, int rc)
+{
+    switch (rc & 0xff) {
+    case SQLITE_FULL:
+        return QStringLiteral("دیسک پر است؛ پایگاه داده نوشته نشد.");
+    case SQLITE_TOOBIG:
+        return QStringLiteral("داده بزرگ‌تر از آن است که پایگاه داده بپذیرد.");
+    default:
+        return QString::fromUtf8(sqlite3_errmsg(db));
+    }
+}
+
+} // namespace
+
 void Statement::check(int rc, const char *what) const
 {
+    if (rc == SQLITE_TOOBIG || rc == SQLITE_FULL)
+        throw RuvoError(engineMessage(m_db, rc));
     if (rc != SQLITE_OK)
         throw RuvoError(QString::fromUtf8(sqlite3_errmsg(m_db)) + QStringLiteral(" (")
                         + QLatin1String(what) + QLatin1Char(')'));
@@ -37,7 +57,8 @@ void Statement::check(int rc, const char *what) const
 Statement &Statement::bindText(int index, const QString &text)
 {
     const QByteArray utf8 = text.toUtf8();
-    check(sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT),
+    check(sqlite3_bind_text64(m_stmt, index, utf8.constData(), sqlite3_uint64(utf8.size()),
+                              SQLITE_TRANSIENT, SQLITE_UTF8),
           "bind");
     return *this;
 }
@@ -47,7 +68,9 @@ Statement &Statement::bindBlob(int index, const QByteArray &bytes)
     // A null QByteArray binds as NULL; an empty one as a zero-length blob.
     if (bytes.isNull())
         return bindNull(index);
-    check(sqlite3_bind_blob(m_stmt, index, bytes.constData(), int(bytes.size()), SQLITE_STATIC),
+    // 64-bit sizes: a blob over 2 GiB is refused by the engine as too big, never cut short.
+    check(sqlite3_bind_blob64(m_stmt, index, bytes.constData(), sqlite3_uint64(bytes.size()),
+                              SQLITE_STATIC),
           "bind");
     return *this;
 }
@@ -99,7 +122,7 @@ bool Statement::next()
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
+    const QString message = engineMessage(m_db, rc);
     sqlite3_reset(m_stmt);
     throw RuvoError(message);
 }

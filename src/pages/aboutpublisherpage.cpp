@@ -6,6 +6,7 @@
 #include "app/statebutton.h"
 #include "app/theme.h"
 #include "app/thumbpicture.h"
+#include "pages/core/aboutdocument.h"
 #include "pages/core/aboutthumb.h"
 
 #include <QFile>
@@ -98,13 +99,7 @@ void AboutPublisherPage::buildView()
 
 void AboutPublisherPage::readDocument(const QString &file)
 {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return;
-    m_documentText = QString::fromUtf8(bytes);
+    m_documentText = aboutdocument::read(file);
     m_documentFolder = QFileInfo(file).absolutePath();
 }
 

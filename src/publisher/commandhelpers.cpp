@@ -12,6 +12,12 @@ void print(const QString &line)
     out << line << Qt::endl;
 }
 
+void printNote(const QString &line)
+{
+    static QTextStream err(stderr);
+    err << line << Qt::endl;
+}
+
 QString requireArgument(const QStringList &args, int index, const char *what)
 {
     if (index >= args.size() || args.at(index).startsWith(QLatin1String("--")))
@@ -27,6 +33,31 @@ QString optionValue(const QStringList &args, const QString &option)
     if (at + 1 >= args.size())
         throw RuvoError(QStringLiteral("گزینه‌ی %1 مقدار ندارد.").arg(option));
     return args.at(at + 1);
+}
+
+CommandLine parseCommandLine(const QStringList &args, const QStringList &positionalNames,
+                             const QStringList &known)
+{
+    CommandLine line;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        if (!arg.startsWith(QLatin1String("--"))) {
+            if (line.positional.size() == positionalNames.size())
+                throw RuvoError(QStringLiteral("آرگومان اضافه: %1").arg(arg));
+            line.positional.append(arg);
+            continue;
+        }
+        if (!known.contains(arg))
+            throw RuvoError(QStringLiteral("گزینه‌ی ناشناخته: %1").arg(arg));
+        if (line.options.contains(arg))
+            throw RuvoError(QStringLiteral("گزینه‌ی %1 دو بار داده شده است.").arg(arg));
+        if (i + 1 >= args.size() || args.at(i + 1).isEmpty())
+            throw RuvoError(QStringLiteral("گزینه‌ی %1 مقدار ندارد.").arg(arg));
+        line.options.insert(arg, args.at(++i));
+    }
+    if (line.positional.size() < positionalNames.size())
+        throw RuvoError(QStringLiteral("%1 داده نشده است.").arg(positionalNames.at(line.positional.size())));
+    return line;
 }
 
 } // namespace publisher

@@ -2,6 +2,7 @@
 
 #include "data/bookrecord.h"
 
+#include <QMap>
 #include <QStringList>
 
 // The publisher tool's commands. Each takes its arguments (after the command name), prints
@@ -20,11 +21,27 @@ void makePackage(const QStringList &args);
 
 // Small shared helpers of the commands.
 void print(const QString &line);
+// A remark for the person at the terminal, on standard error.
+void printNote(const QString &line);
 QString requireArgument(const QStringList &args, int index, const char *what);
 QString optionValue(const QStringList &args, const QString &option);
-// Shared by the commands that take a publication's files (add, package).
+// Shared by the commands that take a publication's files (add, package). readFile reads only
+// a regular file of at most 1 GB (the largest value the library stores).
 QByteArray readFile(const QString &path, const QString &what);
 BookRecord readMetadata(const QString &path);
 void checkJpeg(const QByteArray &bytes, const QString &path);
+
+// A command's arguments read strictly: exactly `positional` plain arguments first or among the
+// options, and options of the form "--name VALUE" from `known`, each at most once. Anything
+// else (an unknown or repeated option, one without its value, an argument too many or too few)
+// throws RuvoError naming it.
+struct CommandLine
+{
+    QStringList positional;
+    QMap<QString, QString> options; // by name with its dashes
+    QString option(const char *name) const { return options.value(QLatin1String(name)); }
+};
+CommandLine parseCommandLine(const QStringList &args, const QStringList &positionalNames,
+                             const QStringList &known);
 
 } // namespace publisher

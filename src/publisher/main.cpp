@@ -1,6 +1,7 @@
 // ruvo-publisher: the publisher's tool for making and checking Ruvo libraries.
 #include "publisher/commands.h"
 
+#include "data/coredumps.h"
 #include "data/ruvoerror.h"
 
 #include <QGuiApplication>
@@ -38,6 +39,7 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext &, const QString &
 
 int main(int argc, char **argv)
 {
+    disableCoreDumps();
     qInstallMessageHandler(quietQtMessages);
     // Qt's offscreen platform: PDF text and pictures need the GUI module, never a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

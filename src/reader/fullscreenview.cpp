@@ -248,8 +248,10 @@ void FullScreenView::done(int result)
 bool FullScreenView::eventFilter(QObject *watched, QEvent *event)
 {
     const auto type = event->type();
-    if (watched == m_barGround) {
-        auto *mouse = static_cast<QMouseEvent *>(event);
+    const bool mouseEvent = type == QEvent::MouseButtonPress || type == QEvent::MouseMove
+                            || type == QEvent::MouseButtonRelease;
+    if (watched == m_barGround && mouseEvent) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
         if (type == QEvent::MouseButtonPress) {
             m_zoomList->hide();
             if (mouse->button() == Qt::LeftButton) {

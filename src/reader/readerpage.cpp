@@ -25,7 +25,7 @@
 #include "reader/readerpanels.h"
 #include "reader/viewmodeimages.h"
 #include "reader/zoomlist.h"
-#include "search/core/hitmarking.h"
+#include <algorithm>
 #include "search/searchpanel.h"
 
 #include <QCloseEvent>
@@ -95,6 +95,11 @@ QString ReaderPage::noPdfText()
     return QStringLiteral("متاسفانه اطلاعات متن اين کتاب موجود نمي باشد");
 }
 
+QString ReaderPage::noteOnUnmarkedPage()
+{
+    return QStringLiteral("این صفحه بیش از اندازه متن دارد؛ واژه‌های جستجو روی آن نشان داده نشدند.");
+}
+
 QString ReaderPage::openingFailedText()
 {
     return QStringLiteral("متاسفانه در نمايش اطلاعات اشکالي بروز نموده ، لطفا دوباره سعي کنيد");
@@ -156,6 +161,17 @@ void ReaderPage::completeBuilding()
     m_fullView = new FullScreenView(QFileInfo(m_home.databaseFile()).absolutePath(), this);
     connect(m_fullView, &FullScreenView::informationRequested, this, &ReaderPage::showBookInformation);
     connect(m_fullView, &FullScreenView::captureRequested, this, &ReaderPage::captureRequested);
+
+    m_hitMarker = new HitMarker(this);
+    connect(m_hitMarker, &HitMarker::finished, this, &ReaderPage::showMarks);
+    m_markingNote = new QLabel(noteOnUnmarkedPage(), m_view);
+    m_markingNote->setObjectName(QStringLiteral("lblMarkingNote"));
+    m_markingNote->setWordWrap(true);
+    m_markingNote->setAlignment(Qt::AlignCenter);
+    m_markingNote->setStyleSheet(QStringLiteral(
+        "QLabel { background: #fff8d0; color: #4a3b00; border: 1px solid #d8c070;"
+        " border-radius: 4px; padding: 6px 10px; }"));
+    m_markingNote->hide();
 }
 
 void ReaderPage::buildPanels()
@@ -285,6 +301,7 @@ void ReaderPage::loadpdf(qint64 idx)
     // the view always speak of the same publication.
     m_info = opening.info;
     m_buffer = opening.bytes;
+    m_hitMarker->cancel(); // marks found on the page of the last publication are no longer wanted
     m_view->loadDocument(std::move(opening.document));
     m_pageBox->setPageCount(m_view->numPages());
     m_pageBox->showPage(m_view->currentPage());
@@ -328,13 +345,28 @@ void ReaderPage::openHit(qint64 bookid, int pageno, const HitWords &words)
 void ReaderPage::markHits(int page, const HitWords &words)
 {
     completeBuilding();
-    const std::shared_ptr<PdfDocument> document = m_view->document();
-    const std::unique_ptr<PdfPage> pdfPage = document ? document->page(page) : nullptr;
-    if (!pdfPage)
-        return;
-    const QVector<QRectF> boxes = hitBoxes(pdfPage->words(), words);
-    if (boxes.isEmpty())
-        return;
+    m_markingNote->hide();
+    m_hitMarker->request(m_view->document(), page, words);
+}
+
+void ReaderPage::showMarks(int page, HitMarker::Outcome outcome, const QVector<QRectF> &boxes)
+{
+    if (outcome == HitMarker::Outcome::TooManyGlyphs) {
+        const int width = std::min(420, m_view->width() - 20);
+        m_markingNote->setFixedWidth(width);
+        m_markingNote->adjustSize();
+        m_markingNote->move((m_view->width() - width) / 2, 12);
+        m_markingNote->show();
+        m_markingNote->raise();
+        QTimer::singleShot(8000, m_markingNote, &QLabel::hide);
+    }
+    if (!boxes.isEmpty())
+        applyMarks(page, boxes);
+    Q_EMIT hitMarkingFinished();
+}
+
+void ReaderPage::applyMarks(int page, const QVector<QRectF> &boxes)
+{
     RedrawPause pause(m_view);
     m_view->deleteAllRegions();
     const double top = m_view->getPageBoxYMax(page);

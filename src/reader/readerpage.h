@@ -4,6 +4,7 @@
 #include "browser/core/browsercontents.h"
 #include "data/libraryhome.h"
 #include "reader/core/openbookinfo.h"
+#include "search/core/hitmarker.h"
 
 #include <QByteArray>
 #include <QMessageBox>
@@ -14,7 +15,6 @@ struct ReaderPageArt;
 }
 class BrowserPanel;
 class FullScreenView;
-class HitWords;
 class ImageScrollbar;
 class LibraryDatabase;
 class LibraryHome;
@@ -42,6 +42,8 @@ public:
     // The texts of the two opening messages.
     static QString noPdfText();
     static QString openingFailedText();
+    // The note over a search hit's page whose words could not be read for marking.
+    static QString noteOnUnmarkedPage();
 
     // When the page's widgets (and the full-screen view) are made: at once, or when
     // completeBuilding() asks; the page's first show and every opening do at the latest.
@@ -77,9 +79,13 @@ public:
     // A search hit: the publication is reopened only when it is not the one last opened; the
     // page is shown at fit width and the searched words on it marked.
     void openHit(qint64 bookid, int pageno, const HitWords &words);
-    // Marks every word of `page` that begins with a searched word. A page without such words
-    // keeps the marks it has.
+    // Marks every word of `page` that begins with a searched word. The page's words are read
+    // off the window's thread and the marks follow when they are found (hitMarkingFinished());
+    // a later request or opening drops an earlier one. A page without such words keeps the marks
+    // it has; a page with too much text to read is not marked, and a note says so.
     void markHits(int page, const HitWords &words);
+    QLabel *markingNote() const { return m_markingNote; }
+    HitMarker *hitMarker() const { return m_hitMarker; }
 
     // Chooses a zoom entry as the zoom list does: the label shows it, the view follows.
     void chooseZoomEntry(int index);
@@ -130,6 +136,8 @@ Q_SIGNALS:
     void captureRequested(PdfView *view);
     // The notes button.
     void notesRequested();
+    // The marks of the last markHits() are on the page, or were left out.
+    void hitMarkingFinished();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -145,6 +153,8 @@ private:
     void activate();
     void showTitle(const QString &title);
     void message(QMessageBox::Icon icon, const QString &text);
+    void showMarks(int page, HitMarker::Outcome outcome, const QVector<QRectF> &boxes);
+    void applyMarks(int page, const QVector<QRectF> &boxes);
 
     LibraryDatabase &m_db;
     const LibraryHome m_home;
@@ -179,6 +189,8 @@ private:
     SearchPanel *m_search = nullptr;
     FullScreenView *m_fullView = nullptr;
     QTimer *m_gridTimer = nullptr;
+    HitMarker *m_hitMarker = nullptr;
+    QLabel *m_markingNote = nullptr;
 
     OpenBookInfo m_info;
     QByteArray m_buffer;

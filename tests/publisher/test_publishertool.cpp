@@ -6,9 +6,12 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDir>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -19,9 +22,10 @@ struct ToolRun
     QString err;
 };
 
-ToolRun publisher(const QStringList &args)
+ToolRun publisher(const QStringList &args, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(fixtures::binaryPath(QStringLiteral("src/publisher/ruvo-publisher")), args);
     process.waitForFinished(60000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
@@ -44,6 +48,24 @@ protected:
         write(QStringLiteral("cover.jpg"), jpeg.data());
         write(QStringLiteral("cover.png"), QByteArray("\x89PNG\r\n\x1a\n", 8));
         write(QStringLiteral("broken.pdf"), QByteArray("%PDF-1.4\nnot really"));
+        write(QStringLiteral("empty.pdf"), QByteArray("%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
+                                                       "2 0 obj<</Type/Pages/Kids[]/Count 0>>endobj\n"
+                                                       "trailer<</Root 1 0 R>>\n%%EOF\n"));
+        mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo.pdf"))).constData(), 0600);
+        {
+            QFile huge(dir.filePath(QStringLiteral("huge.pdf"))); // sparse: no disk is used
+            EXPECT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(3) << 30));
+        }
+        write(QStringLiteral("cut.jpg"), jpeg.data().chopped(8)); // its end is lost
+        // The same picture claiming 65,500 x 65,500 pixels in its frame header.
+        QByteArray vast = jpeg.data();
+        const qsizetype frame = vast.indexOf(QByteArray("\xff\xc0", 2));
+        EXPECT_GT(frame, 0);
+        vast[frame + 5] = char(0xff);
+        vast[frame + 6] = char(0xdc);
+        vast[frame + 7] = char(0xff);
+        vast[frame + 8] = char(0xdc);
+        write(QStringLiteral("vast.jpg"), vast);
         meta(QStringLiteral("meta.json"), {{QStringLiteral("title"), QStringLiteral("باغ")},
                                            {QStringLiteral("kind"), 1}, {QStringLiteral("key"), 7}});
     }
@@ -69,6 +91,12 @@ protected:
         if (!cover.isEmpty())
             args << QStringLiteral("--cover") << dir.filePath(cover);
         return args;
+    }
+
+    QStringList addPdfAt(const QString &path)
+    {
+        return {QStringLiteral("add"), home, QStringLiteral("--meta"), dir.filePath(QStringLiteral("other.json")),
+                QStringLiteral("--pdf"), path};
     }
 
     QTemporaryDir dir;
@@ -112,6 +140,19 @@ TEST_F(PublisherTool, BadInputGivesOneMessageAndLeavesTheLibraryUnchanged)
         {add(QStringLiteral("untitled.json"), QString(), QString()), QStringLiteral("عنوان")},
         {add(QStringLiteral("none.json"), QString(), QString()), QStringLiteral("none.json")},
         {{QStringLiteral("create"), home}, QStringLiteral("از پیش")},
+        // Strict arguments: a misspelt option, an argument too many, an option without value.
+        {{QStringLiteral("add"), home, QStringLiteral("--meta"), dir.filePath(QStringLiteral("other.json")),
+          QStringLiteral("--pfd"), dir.filePath(QStringLiteral("book.pdf"))}, QStringLiteral("--pfd")},
+        {add(QStringLiteral("other.json"), QString(), QString()) << QStringLiteral("extra"), QStringLiteral("extra")},
+        {add(QStringLiteral("other.json"), QString(), QString()) << QStringLiteral("--pdf"), QStringLiteral("--pdf")},
+        {{QStringLiteral("create"), home, home}, QStringLiteral("اضافه")},
+        // Only PDFs with pages, only regular files of a sane size, covers decoded whole.
+        {add(QStringLiteral("other.json"), QStringLiteral("empty.pdf"), QString()), QStringLiteral("صفحه")},
+        {addPdfAt(QStringLiteral("/dev/zero")), QStringLiteral("معمولی")},
+        {addPdfAt(dir.filePath(QStringLiteral("fifo.pdf"))), QStringLiteral("معمولی")},
+        {addPdfAt(dir.filePath(QStringLiteral("huge.pdf"))), QStringLiteral("بزرگ")},
+        {add(QStringLiteral("other.json"), QString(), QStringLiteral("cut.jpg")), QStringLiteral("ناقص")},
+        {add(QStringLiteral("other.json"), QString(), QStringLiteral("vast.jpg")), QStringLiteral("اندازه")},
     };
     for (const auto &c : cases) {
         const ToolRun run = publisher(c.args);
@@ -120,6 +161,55 @@ TEST_F(PublisherTool, BadInputGivesOneMessageAndLeavesTheLibraryUnchanged)
         EXPECT_EQ(run.err.trimmed().count(QLatin1Char('\n')), 0) << run.err.toStdString();
     }
     EXPECT_EQ(publisher({QStringLiteral("list"), home}).out, before);
+}
+
+// Metadata is read exactly: every number whole and within its field's range, every text a
+// string of sane length without control characters. Nothing is coerced.
+TEST_F(PublisherTool, MetadataIsReadStrictly)
+{
+    const QString before = publisher({QStringLiteral("list"), home}).out;
+    const QString title = QStringLiteral("title");
+    const struct { const char *name; QByteArray json; QString says; } cases[] = {
+        {"fraction", R"({"title": "a", "key": 1.5})", QStringLiteral("key")},
+        {"past int", R"({"title": "a", "pages": 4294967297})", QStringLiteral("pages")},
+        {"1e300", R"({"title": "a", "key": 1e300})", QStringLiteral("key")},
+        {"negative key", R"({"title": "a", "key": -3})", QStringLiteral("key")},
+        {"text number", R"({"title": "a", "tiraj": "12x"})", QStringLiteral("tiraj")},
+        {"numeric title", R"({"title": 12})", title},
+        {"NUL in title", "{\"title\": \"a\\u0000b\"}", title},
+        {"long title", "{\"title\": \"" + QByteArray(5000, 'a') + "\"}", title},
+        {"huge file", "{\"title\": \"" + QByteArray(3 << 20, 'a') + "\"}", QStringLiteral("بزرگ")},
+    };
+    for (const auto &c : cases) {
+        write(QStringLiteral("strict.json"), c.json);
+        const ToolRun run = publisher(add(QStringLiteral("strict.json"), QString(), QString()));
+        EXPECT_EQ(run.exitCode, 1) << c.name;
+        EXPECT_TRUE(run.err.contains(c.says)) << c.name << ": " << run.err.toStdString();
+        EXPECT_EQ(run.err.trimmed().count(QLatin1Char('\n')), 0) << run.err.toStdString();
+    }
+    EXPECT_EQ(publisher({QStringLiteral("list"), home}).out, before);
+
+    write(QStringLiteral("exact.json"), R"({"title": "a", "key": 9007199254740991, "pyear": 1402, "pages": "3"})");
+    const ToolRun exact = publisher(add(QStringLiteral("exact.json"), QString(), QString()));
+    EXPECT_EQ(exact.exitCode, 0) << exact.err.toStdString();
+    EXPECT_TRUE(exact.out.startsWith(QStringLiteral("9007199254740991\t"))) << exact.out.toStdString();
+}
+
+// The engine module is loaded by its path, so a library of the same name on the library search
+// path is never taken in its place.
+TEST_F(PublisherTool, TheEngineModuleIsNotTakenFromTheLibrarySearchPath)
+{
+    const QString decoys = dir.filePath(QStringLiteral("decoys"));
+    QDir().mkpath(decoys);
+    for (const QString &name : {QStringLiteral("libruvo-pdfengine.so"), QStringLiteral("ruvo-pdfengine.so")}) {
+        QFile decoy(decoys + QLatin1Char('/') + name);
+        ASSERT_TRUE(decoy.open(QIODevice::WriteOnly));
+        decoy.write("not a library");
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_LIBRARY_PATH"), decoys);
+    const ToolRun run = publisher(add(QStringLiteral("meta.json"), QStringLiteral("book.pdf"), QString()), environment);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
 }
 
 TEST_F(PublisherTool, SearchTakesTheQueryLanguageOrARawExpression)

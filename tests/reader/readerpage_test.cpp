@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -270,23 +271,60 @@ TEST_F(ReaderPageTest, ASearchHitIsOpenedAtItsPageWithItsWordsMarked)
     const HitWords words = HitWords::fromMatchExpression(QStringLiteral("کتاب"));
     page.loadpdf(other);
     page.chooseZoomEntry(3);
+    QSignalSpy marked(&page, &ReaderPage::hitMarkingFinished);
 
+    // The window does not wait for the page's words: the worker is held while the hit opens.
+    QSemaphore reading;
+    QSemaphore gate;
+    page.hitMarker()->setBeforeReadingHook([&] {
+        reading.release();
+        gate.acquire();
+    });
     page.openHit(key, 3, words);
     EXPECT_EQ(page.searchIdx(), key);
     EXPECT_EQ(page.view()->currentPage(), 3);
     EXPECT_EQ(page.view()->zoom(), PdfView::zoomWidth);
     EXPECT_EQ(page.zoomLabel()->text(), QStringLiteral("عرض"));
     EXPECT_TRUE(page.view()->enableRedraw());
+    ASSERT_TRUE(reading.tryAcquire(1, 10000));
+    EXPECT_EQ(page.view()->regionCount(), 0);
+    gate.release();
+    ASSERT_TRUE(marked.wait(10000));
     EXPECT_EQ(page.view()->regionCount(), 2); // "کتابخانه" and "کتاب"
+    page.hitMarker()->setBeforeReadingHook({});
 
     // The same publication is not opened again; a page without the word keeps the marks.
     const QByteArray::const_pointer buffer = page.publicationBuffer().constData();
     page.openHit(key, 2, words);
+    ASSERT_TRUE(marked.wait(10000));
     EXPECT_EQ(page.publicationBuffer().constData(), buffer);
     EXPECT_EQ(page.view()->currentPage(), 2);
     EXPECT_EQ(page.view()->regionCount(), 2);
 
     page.openHit(key, 1, words);
+    ASSERT_TRUE(marked.wait(10000));
+    EXPECT_EQ(page.view()->regionCount(), 1);
+}
+
+TEST_F(ReaderPageTest, AHitOnAPageWithTooMuchTextShowsThePageAndANoteInsteadOfMarks)
+{
+    const qint64 key = add(book(QStringLiteral("پرمتن")),
+                           fixtures::makeWordyPdf(100000, QStringLiteral("کتاب")));
+    const HitWords words = HitWords::fromMatchExpression(QStringLiteral("کتاب"));
+    QSignalSpy marked(&page, &ReaderPage::hitMarkingFinished);
+    page.show();
+
+    page.openHit(key, 1, words);
+    EXPECT_EQ(page.view()->currentPage(), 1);
+    ASSERT_TRUE(marked.wait(60000));
+    EXPECT_EQ(page.view()->regionCount(), 0);
+    EXPECT_TRUE(page.markingNote()->isVisible());
+    EXPECT_EQ(page.markingNote()->text(), ReaderPage::noteOnUnmarkedPage());
+
+    // The next hit, on an ordinary page, is marked and takes the note away.
+    page.openHit(key, 2, words);
+    EXPECT_FALSE(page.markingNote()->isVisible());
+    ASSERT_TRUE(marked.wait(10000));
     EXPECT_EQ(page.view()->regionCount(), 1);
 }
 

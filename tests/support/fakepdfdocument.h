@@ -68,6 +68,7 @@ private:
             image.fill(pageColour());
             return image;
         }
+        bool hasTooManyGlyphs() const override { return false; }
         QVector<PdfWord> words() const override { return {}; }
         QString text(const QRectF &) const override { return QString(); }
 

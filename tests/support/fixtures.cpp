@@ -62,6 +62,36 @@ QByteArray makePdf(const QStringList &pageTexts, const QString &fontFamily)
     return buffer.data();
 }
 
+QByteArray makeWordyPdf(int wordCount, const QString &secondPageText)
+{
+    const int perLine = 100;
+    const int lines = (wordCount + perLine - 1) / perLine;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(72);
+        writer.setPageSize(QPageSize(QSizeF(perLine * 16 + 20, lines * 6 + 20), QPageSize::Point));
+        writer.setPageMargins(QMarginsF());
+        QPainter painter(&writer);
+        QFont font(QStringLiteral("Noto Naskh Arabic"));
+        font.setPixelSize(4);
+        painter.setFont(font);
+        int written = 0;
+        for (int line = 0; line < lines; ++line) {
+            QString text;
+            for (int i = 0; i < perLine && written < wordCount; ++i, ++written)
+                text += QStringLiteral("کتاب ");
+            painter.drawText(QPointF(10, 10 + line * 6), text);
+        }
+        writer.newPage();
+        font.setPixelSize(14);
+        painter.setFont(font);
+        painter.drawText(QPointF(20, 40), secondPageText);
+    }
+    return buffer.data();
+}
+
 TempLibrary::TempLibrary() : home(dir.path()), key(LibrarySettings::newKey())
 {
     QDir().mkpath(dir.path() + QStringLiteral("/data"));

@@ -20,6 +20,10 @@ QString binaryPath(const QString &relative); // a file of the build tree
 QByteArray makePdf(const QStringList &pageTexts,
                    const QString &fontFamily = QStringLiteral("Noto Naskh Arabic"));
 
+// A PDF whose first page holds `wordCount` short Persian words in tiny print, far more than a
+// page of a book, and whose second page holds the given text: for the text budget.
+QByteArray makeWordyPdf(int wordCount, const QString &secondPageText);
+
 // A new library in a temporary home: settings with a fresh key, the tables, the version row.
 struct TempLibrary
 {

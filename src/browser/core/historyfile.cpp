@@ -4,6 +4,7 @@
 #include "data/ruvoerror.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <QtEndian>
 
 namespace {
@@ -19,14 +20,34 @@ void appendUnit(QByteArray &out, char16_t unit)
 
 } // namespace
 
-QStringList decodeHistory(const QByteArray &bytes)
+bool isUtf16History(const QByteArray &bytes)
 {
-    if (bytes.size() < 2 || qFromLittleEndian<quint16>(bytes.constData()) != kByteOrderMark)
-        return {};
-    const qsizetype unitCount = (bytes.size() - 2) / 2;
-    QString text(unitCount, Qt::Uninitialized);
-    for (qsizetype i = 0; i < unitCount; ++i)
-        text[i] = QChar(qFromLittleEndian<quint16>(bytes.constData() + 2 + 2 * i));
+    return bytes.size() >= 2 && qFromLittleEndian<quint16>(bytes.constData()) == kByteOrderMark;
+}
+
+QStringList decodeHistory(const QByteArray &bytes, bool *readable)
+{
+    if (readable)
+        *readable = true;
+    QString text;
+    if (isUtf16History(bytes)) {
+        const qsizetype unitCount = (bytes.size() - 2) / 2;
+        text = QString(unitCount, Qt::Uninitialized);
+        for (qsizetype i = 0; i < unitCount; ++i)
+            text[i] = QChar(qFromLittleEndian<quint16>(bytes.constData() + 2 + 2 * i));
+    } else {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        text = utf8.decode(bytes);
+        // A NUL never stands in typed text; with one the bytes are most likely UTF-16 that lost
+        // its mark, or no text at all.
+        if (utf8.hasError() || text.contains(QChar(0))) {
+            if (readable)
+                *readable = false;
+            return {};
+        }
+        if (text.startsWith(QChar(kByteOrderMark)))
+            text.remove(0, 1);
+    }
 
     QStringList lines;
     qsizetype start = 0;
@@ -71,18 +92,68 @@ void putFirstInHistory(QStringList &entries, const QString &text)
 
 HistoryFile::HistoryFile(QString path) : m_path(std::move(path)) {}
 
-QStringList HistoryFile::load() const
+QByteArray encodeUtf8History(const QStringList &entries)
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return decodeHistory(file.readAll());
+    QByteArray out;
+    for (const QString &entry : entries)
+        out += entry.toUtf8() + "\r\n";
+    return out;
 }
 
-void HistoryFile::add(const QString &text) const
+namespace {
+
+// Reads at most this much of a history; a larger file is set aside like an unreadable one.
+const qint64 kMaxHistoryBytes = 16 << 20;
+
+struct Loaded
 {
-    QStringList entries = load();
-    putFirstInHistory(entries, text);
-    if (!writeFileAtomically(m_path, encodeHistory(entries)))
-        throw RuvoError(QStringLiteral("تاریخچه جستجو ذخیره نشد."));
+    bool exists = false;
+    bool readable = true;
+    bool utf8 = false;
+    QStringList entries;
+};
+
+Loaded loadHistory(const QString &path)
+{
+    Loaded loaded;
+    QFile file(path);
+    loaded.exists = file.exists();
+    if (!loaded.exists)
+        return loaded;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxHistoryBytes) {
+        loaded.readable = false;
+        return loaded;
+    }
+    const QByteArray bytes = file.read(kMaxHistoryBytes);
+    loaded.entries = decodeHistory(bytes, &loaded.readable);
+    loaded.utf8 = loaded.readable && !bytes.isEmpty() && !isUtf16History(bytes);
+    return loaded;
+}
+
+} // namespace
+
+QStringList HistoryFile::load() const
+{
+    return loadHistory(m_path).entries;
+}
+
+QString HistoryFile::add(const QString &text) const
+{
+    Loaded loaded = loadHistory(m_path);
+    QString notice;
+    if (loaded.exists && !loaded.readable) {
+        QString aside = m_path + QStringLiteral(".unreadable");
+        for (int n = 2; QFile::exists(aside); ++n)
+            aside = m_path + QStringLiteral(".unreadable-%1").arg(n);
+        if (!QFile::rename(m_path, aside))
+            throw RuvoError(QStringLiteral("پرونده‌ی تاریخچه خوانده نشد و کنار گذاشته هم نشد؛ "
+                                           "چیزی در آن نوشته نشد: %1").arg(isolatedPath(m_path)));
+        notice = QStringLiteral("پرونده‌ی تاریخچه خوانده نشد؛ دست‌نخورده با نام %1 کنار گذاشته شد و "
+                                "تاریخچه‌ی تازه‌ای آغاز شد.").arg(isolatedPath(aside));
+    }
+    putFirstInHistory(loaded.entries, text);
+    const QByteArray bytes = loaded.utf8 ? encodeUtf8History(loaded.entries) : encodeHistory(loaded.entries);
+    if (!writePrivateFileAtomically(m_path, bytes))
+        throw RuvoError(QStringLiteral("تاریخچه ذخیره نشد: %1").arg(isolatedPath(m_path)));
+    return notice;
 }

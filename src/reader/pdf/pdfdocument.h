@@ -9,8 +9,8 @@
 
 // The program's whole contract with the PDF engine. Pages and widgets see only this header;
 // the engine itself (Poppler) appears in one source file, built as a module of its own
-// (libruvo-pdfengine.so, found through the program's library path) and loaded by the first
-// opening: the program starts without waiting for Poppler and the libraries it pulls in.
+// (libruvo-pdfengine.so, loaded by its full path, never through the library search path) on
+// the first opening: the program starts without waiting for Poppler and what it pulls in.
 //
 // Coordinates are PDF points with the origin at the page's top-left corner and y growing
 // downward, as the engine's word boxes are measured. mediaBoxTop() turns them into the
@@ -38,6 +38,16 @@ public:
     // the scaled page to render (in device pixels). The image is white where the page is empty.
     virtual QImage render(double scale, const QRect &part = QRect()) const = 0;
 
+    // Laying a page's text out (words(), text()) takes time that grows steeply with its glyphs:
+    // about a tenth of a second for ten thousand words, minutes for a hundred thousand. A page
+    // with more glyphs than this is never laid out: words() and text() give nothing for it.
+    static constexpr int kMaxLaidOutGlyphs = 30000;
+
+    // Whether the page holds more than kMaxLaidOutGlyphs glyphs. The count stops at the limit,
+    // so the answer is bounded however large the page, and the document remembers it. Callers
+    // that tell the reader what was left out ask this; nobody needs to ask it for safety.
+    virtual bool hasTooManyGlyphs() const = 0;
+
     // The words of the page with their boxes, top to bottom and, within a line, left to right.
     virtual QVector<PdfWord> words() const = 0;
 
@@ -45,6 +55,7 @@ public:
     // The text is glyph text: Arabic-script letters as the PDF maps them (often presentation
     // forms), words in reading order, and runs of ASCII or Arabic-Indic digits (with solidus
     // signs between them) in reversed order, the form the page-text normaliser expects.
+    // Every text call may run on any thread; none belongs on the window's thread.
     virtual QString text(const QRectF &rect) const = 0;
 };
 

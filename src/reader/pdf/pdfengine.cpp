@@ -1,6 +1,10 @@
 // Loads the engine module and hands it the openings (see pdfdocument.h).
 #include "reader/pdf/pdfdocument.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <dlfcn.h>
 #include <mutex>
 
@@ -14,20 +18,35 @@ struct Engine
     QString error;
 };
 
+// The module by its full path, never by bare name: a bare name would let the library search
+// path (LD_LIBRARY_PATH among it) choose which library the program loads. RUVO_PDF_ENGINE_DIR is
+// absolute, or relative to the folder of the running program (as an installation lays it out).
+QString enginePath()
+{
+    QString folder = QStringLiteral(RUVO_PDF_ENGINE_DIR);
+    if (QDir::isRelativePath(folder)) {
+        // The program's own file, from the kernel: this may run before the application object.
+        const QString program = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+        folder = QFileInfo(program).absolutePath() + QLatin1Char('/') + folder;
+    }
+    return QDir::cleanPath(folder + QLatin1Char('/') + QStringLiteral(RUVO_PDF_ENGINE_MODULE));
+}
+
 const Engine &engine()
 {
     static Engine loaded;
     static std::once_flag once;
     std::call_once(once, [] {
         // Never unloaded: documents and pages made by the module live anywhere in the program.
-        void *module = dlopen(RUVO_PDF_ENGINE_MODULE, RTLD_NOW | RTLD_LOCAL);
+        const QString path = enginePath();
+        void *module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
         if (!module) {
             loaded.error = QStringLiteral("موتور PDF بار نشد: %1").arg(QString::fromLocal8Bit(dlerror()));
             return;
         }
         loaded.open = reinterpret_cast<OpenFunction>(dlsym(module, "ruvoPdfEngineOpen"));
         if (!loaded.open)
-            loaded.error = QStringLiteral("موتور PDF ناقص است: %1").arg(QStringLiteral(RUVO_PDF_ENGINE_MODULE));
+            loaded.error = QStringLiteral("موتور PDF ناقص است: %1").arg(path);
     });
     return loaded;
 }

@@ -4,9 +4,17 @@
 #include "reader/pdf/glyphtext.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <poppler-qt6.h>
+
+// Poppler's own classes, for the glyph count: its Qt interface has no way to look at a page's
+// text without laying all of it out.
+#include <Object.h>
+#include <OutputDev.h>
+#include <PDFDoc.h>
+#include <Stream.h>
 
 #include <algorithm>
 
@@ -22,8 +30,62 @@ struct SharedDocument
     // bytes costs nothing.
     QBuffer device;
     std::unique_ptr<Poppler::Document> document;
+    // The same bytes as Poppler's own document, made on the first glyph count; declared after
+    // `document` so that it goes first.
+    std::unique_ptr<PDFDoc> countingDocument;
+    QHash<int, bool> tooManyGlyphs; // by page number
     QMutex lock;
 };
+
+// Counts a page's glyphs as the engine's text extraction would see them, without collecting
+// them. The engine checks the abort callback every few operators, so the count ends soon after
+// it passes the limit, however many glyphs the page holds.
+class GlyphCounter final : public OutputDev
+{
+public:
+    explicit GlyphCounter(int limit) : m_limit(limit) {}
+
+    bool upsideDown() override { return true; }
+    bool useDrawChar() override { return true; }
+    bool interpretType3Chars() override { return false; }
+    bool needNonText() override { return false; }
+    void drawChar(GfxState *, double, double, double, double, double, double, CharCode, int,
+                  const Unicode *, int) override
+    {
+        ++m_count;
+    }
+
+    bool overLimit() const { return m_count > m_limit; }
+    static bool abortCheck(void *counter) { return static_cast<GlyphCounter *>(counter)->overLimit(); }
+
+private:
+    const int m_limit;
+    qint64 m_count = 0;
+};
+
+// Whether page `number` (1-based) holds more glyphs than can be laid out; the caller holds the
+// lock. A page that cannot be counted is taken as too large: laying it out is the risk.
+bool countTooManyGlyphs(SharedDocument &shared, int number)
+{
+    const auto known = shared.tooManyGlyphs.constFind(number);
+    if (known != shared.tooManyGlyphs.constEnd())
+        return *known;
+    if (!shared.countingDocument) {
+        // The stream reads the shared bytes in place, as the Qt document does.
+        auto *stream = new MemStream(shared.bytes.constData(), 0, shared.bytes.size(), Object(objNull));
+        shared.countingDocument = std::make_unique<PDFDoc>(stream);
+    }
+    PDFDoc &document = *shared.countingDocument;
+    bool tooMany = true;
+    if (document.isOk() && number >= 1 && number <= document.getNumPages()) {
+        GlyphCounter counter(PdfPage::kMaxLaidOutGlyphs);
+        document.displayPage(&counter, number, 72, 72, 0, false, true, false,
+                             &GlyphCounter::abortCheck, &counter);
+        tooMany = counter.overLimit();
+    }
+    shared.tooManyGlyphs.insert(number, tooMany);
+    return tooMany;
+}
 
 bool isRightToLeftLetter(QChar c)
 {
@@ -99,11 +161,19 @@ public:
         return m_page->renderToImage(dpi, dpi);
     }
 
+    bool hasTooManyGlyphs() const override
+    {
+        QMutexLocker locker(&m_shared->lock);
+        return countTooManyGlyphs(*m_shared, m_number);
+    }
+
     QVector<PdfWord> words() const override
     {
         std::vector<std::unique_ptr<Poppler::TextBox>> boxes;
         {
             QMutexLocker locker(&m_shared->lock);
+            if (countTooManyGlyphs(*m_shared, m_number))
+                return {};
             boxes = m_page->textList();
         }
         QVector<PdfWord> result;
@@ -134,6 +204,8 @@ public:
         QString text;
         {
             QMutexLocker locker(&m_shared->lock);
+            if (countTooManyGlyphs(*m_shared, m_number))
+                return QString();
             text = m_page->text(rect);
         }
         glyphtext::moveEmbeddedSpaces(text);

@@ -2,6 +2,7 @@
 
 #include "data/ftsquerysyntax.h"
 #include "data/librarydatabase.h"
+#include "data/ruvoerror.h"
 
 namespace {
 
@@ -16,6 +17,13 @@ const char kHitsSql[] =
 const char kContextSql[] =
     "select snippet(tblpagestext,'b/','b/','...',2,-25) from tblpagestext"
     " where content MATCH ? and docid = ?";
+
+// What the engine says about a statement it rejects is English and about its own syntax; the
+// reader is told in Persian that the search did not run.
+[[noreturn]] void searchFailed()
+{
+    throw RuvoError(QStringLiteral("جستجو انجام نشد: پایگاه داده این عبارت را اجرا نکرد."));
+}
 
 } // namespace
 
@@ -34,14 +42,20 @@ std::optional<QVector<SearchHit>> FullTextSearch::hits(const std::atomic_bool *c
     QVector<SearchHit> hits;
     if (m_engineExpression.isEmpty())
         return hits;
-    Statement query = m_db.prepare(QLatin1String(kHitsSql));
-    query.bindText(1, m_engineExpression);
-    for (;;) {
+    try {
+        Statement query = m_db.prepare(QLatin1String(kHitsSql));
+        query.bindText(1, m_engineExpression);
+        for (;;) {
+            if (cancel && cancel->load())
+                return std::nullopt;
+            if (!query.next())
+                break;
+            hits.append({query.integer(0), int(query.integer(1)), query.text(2), query.integer(3)});
+        }
+    } catch (const RuvoError &) {
         if (cancel && cancel->load())
-            return std::nullopt;
-        if (!query.next())
-            break;
-        hits.append({query.integer(0), int(query.integer(1)), query.text(2), query.integer(3)});
+            return std::nullopt; // an interrupted statement fails
+        searchFailed();
     }
     return hits;
 }
@@ -50,7 +64,11 @@ QString FullTextSearch::context(const SearchHit &hit) const
 {
     if (m_engineExpression.isEmpty())
         return QString();
-    Statement query = m_db.prepare(QLatin1String(kContextSql));
-    query.bindText(1, m_engineExpression).bindInt(2, hit.rowId);
-    return query.next() ? query.text(0) : QString();
+    try {
+        Statement query = m_db.prepare(QLatin1String(kContextSql));
+        query.bindText(1, m_engineExpression).bindInt(2, hit.rowId);
+        return query.next() ? query.text(0) : QString();
+    } catch (const RuvoError &) {
+        searchFailed();
+    }
 }

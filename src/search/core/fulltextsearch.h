@@ -27,7 +27,7 @@ public:
     FullTextSearch(const LibraryDatabase &db, const QString &matchExpression);
 
     // Every page found, ordered by title. Nothing when `cancel` is set before the rows are all
-    // read. Throws RuvoError with the engine's message when it rejects the statement.
+    // read. Throws RuvoError (Persian) when the engine rejects the statement.
     std::optional<QVector<SearchHit>> hits(const std::atomic_bool *cancel = nullptr) const;
 
     // The hit's page text around the match: about 25 tokens of the text column, each matched

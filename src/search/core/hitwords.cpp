@@ -4,11 +4,19 @@
 #include "search/core/querytext.h"
 #include "search/core/searchterm.h"
 
+#include <algorithm>
+
 void HitWords::add(const QString &word)
 {
-    if (word.size() < 2 || m_words.contains(word, Qt::CaseInsensitive))
+    if (word.size() < 2)
         return;
+    const QString folded = word.toCaseFolded();
+    if (m_folded.contains(folded))
+        return;
+    m_folded.insert(folded);
     m_words.append(word);
+    m_lookup.insert(word);
+    m_longest = std::max(m_longest, int(word.size()));
 }
 
 HitWords HitWords::fromQuery(const QString &typed)
@@ -40,8 +48,9 @@ HitWords HitWords::fromMatchExpression(const QString &matchExpression)
 int HitWords::matchCount(const QString &pageWord) const
 {
     int count = 0;
-    for (const QString &word : m_words) {
-        if (pageWord.startsWith(word))
+    const int longest = std::min(m_longest, int(pageWord.size()));
+    for (int length = 2; length <= longest; ++length) {
+        if (m_lookup.contains(pageWord.left(length)))
             ++count;
     }
     return count;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -37,4 +38,9 @@ private:
     void add(const QString &word);
 
     QStringList m_words;
+    // The searched words again, for finding those a page word begins with by looking up its
+    // beginnings: a pasted query of tens of thousands of words stays linear.
+    QSet<QString> m_lookup;
+    QSet<QString> m_folded; // the words case-folded, for dropping repeats
+    int m_longest = 0;
 };

@@ -2,6 +2,9 @@
 
 #include "data/searchform.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+
 namespace {
 
 // More forms than this for one phrase and its later half-space words are looked up joined only.
@@ -14,11 +17,34 @@ QStringList foldedPieces(const QString &typedWord)
     return foldSearchLetters(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
+// The engine reads these in a bare word as syntax: a name before ":" filters a column
+// (bookid:1 would list a whole book), "^" asks for the first word of a column, a double quote
+// opens a phrase, and a control character such as NUL ends the expression.
+bool isSyntaxCharacter(QChar c)
+{
+    return c.unicode() < 0x20 || c == u'"' || c == u':' || c == u'^';
+}
+
+// The capital keywords of the engine (NEAR also as NEAR/n); typed, they are words.
+bool isEngineKeyword(const QString &form)
+{
+    static const QRegularExpression keyword(QStringLiteral("^(AND|OR|NOT|NEAR(/[0-9]*)?)$"));
+    return keyword.match(form).hasMatch();
+}
+
+// A form as the engine must read it: always as words, never as syntax. One that holds a space,
+// "*" (a prefix, which the search language offers), a syntax character or is a keyword is
+// written as a phrase, its syntax characters turned into spaces: they part words for the
+// engine's tokenizer just as they did, so the words found stay the same.
 QString quotedWhereNeeded(const QString &form)
 {
-    if (form.contains(QLatin1Char(' ')) || form.contains(QLatin1Char('*')))
-        return QLatin1Char('"') + form + QLatin1Char('"');
-    return form;
+    const bool syntax = std::any_of(form.cbegin(), form.cend(), isSyntaxCharacter);
+    if (!syntax && !isEngineKeyword(form) && !form.contains(QLatin1Char(' '))
+        && !form.contains(QLatin1Char('*')))
+        return form;
+    QString phrase = form;
+    std::replace_if(phrase.begin(), phrase.end(), isSyntaxCharacter, QChar(u' '));
+    return QLatin1Char('"') + phrase + QLatin1Char('"');
 }
 
 } // namespace

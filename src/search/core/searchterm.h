@@ -15,6 +15,12 @@
 //   كتابي                   کتابی
 //   contr*                  "contr*"
 //   می‌دانیم                 (میدانیم OR "می دانیم")
+//   bookid:1                "bookid 1"
+//   NOT                     "NOT"
+// A typed word is always searched as words: one that holds a character the engine reads as
+// syntax (":" after a column name, "^", a control character such as NUL) or that is one of
+// the engine's capital keywords (AND, OR, NOT, NEAR) becomes a phrase, its syntax characters
+// turned into spaces.
 // The second form of a half-space word finds it in an index that holds its pieces apart, as
 // older libraries do. A word that folds to nothing is passed as typed.
 QString matchTerm(const QString &typedWord);

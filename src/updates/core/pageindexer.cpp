@@ -12,6 +12,7 @@ PageIndexer::Result PageIndexer::indexBook(qint64 key, qint64 volume, const QStr
                                            const QString &title, const Progress &progress)
 {
     m_lastError.clear();
+    m_skippedPages.clear();
     QByteArray pdf;
     {
         Statement query = m_db.prepare(QStringLiteral("select pdf from books where idx=:p"));
@@ -61,6 +62,12 @@ PageIndexer::Result PageIndexer::indexPages(qint64 key, const QByteArray &pdf, c
             const std::unique_ptr<PdfPage> page = document->page(number);
             if (!page)
                 throw RuvoError(QStringLiteral("صفحه‌ی %1 خوانده نشد.").arg(number));
+            if (page->hasTooManyGlyphs()) {
+                m_skippedPages.append(number);
+                if (progress)
+                    progress(number, pageCount);
+                continue;
+            }
             const QString content = indexPageText(page->text(page->bounds()));
             if (!content.isEmpty()) {
                 insert.bindInt(1, key).bindInt(2, number).bindText(3, content);
@@ -75,4 +82,21 @@ PageIndexer::Result PageIndexer::indexPages(qint64 key, const QByteArray &pdf, c
         return PageFailed;
     }
     return Indexed;
+}
+
+QString PageIndexer::skippedPagesNote(const QVector<int> &pages)
+{
+    if (pages.isEmpty())
+        return QString();
+    QStringList numbers;
+    for (int page : pages) {
+        QString digits = QString::number(page);
+        for (QChar &c : digits)
+            c = QChar(0x06F0 + (c.unicode() - u'0'));
+        numbers.append(digits);
+    }
+    const QString list = numbers.join(QStringLiteral("، "));
+    return pages.size() == 1
+        ? QStringLiteral("صفحه‌ی %1 بیش از اندازه متن دارد و در جستجو نمی‌آید.").arg(list)
+        : QStringLiteral("صفحه‌های %1 بیش از اندازه متن دارند و در جستجو نمی‌آیند.").arg(list);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVector>
 #include <functional>
 
 class LibraryDatabase;
@@ -18,8 +19,8 @@ public:
         PageFailed = 3,      // a page could not be read or stored (also: the PDF does not open)
     };
 
-    // Called after each page with the page number (from 1) and the page count. The update
-    // dialog moves its bars and lets the window repaint here.
+    // Called after each page with the page number (from 1) and the page count, also after a
+    // page that was skipped. The update dialog moves its bars and lets the window repaint here.
     using Progress = std::function<void(int page, int pageCount)>;
 
     explicit PageIndexer(LibraryDatabase &db);
@@ -34,9 +35,16 @@ public:
     // Why the last call did not answer Indexed, for messages and the publisher tool.
     QString lastError() const { return m_lastError; }
 
+    // The pages of the last call that hold too much text to lay out in bounded time
+    // (PdfPage::hasTooManyGlyphs()): they are left out of the index, the rest is indexed.
+    const QVector<int> &skippedPages() const { return m_skippedPages; }
+    // What the reader or publisher is told about them (Persian; empty when none).
+    static QString skippedPagesNote(const QVector<int> &pages);
+
 private:
     Result indexPages(qint64 key, const QByteArray &pdf, const Progress &progress);
 
     LibraryDatabase &m_db;
     QString m_lastError;
+    QVector<int> m_skippedPages;
 };

@@ -6,6 +6,8 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <QDir>
 
 namespace {
 
@@ -54,16 +56,26 @@ TEST(HistoryFile, DecodesLines)
     } cases[] = {
         {"empty file", QByteArray(), {}},
         {"byte order mark only", bom, {}},
-        {"no byte order mark", utf16le(QStringLiteral("a\r\n")), {}},
-        {"big-endian mark", QByteArray("\xfe\xff\x00\x61", 4), {}},
         {"CR LF lines", bom + utf16le(QStringLiteral("a\r\nب\r\n")), {QStringLiteral("a"), QStringLiteral("ب")}},
         {"empty entry", bom + utf16le(QStringLiteral("\r\nx\r\n")), {QString(), QStringLiteral("x")}},
         {"no final line end", bom + utf16le(QStringLiteral("a\r\nb")), {QStringLiteral("a"), QStringLiteral("b")}},
         {"bare LF and CR", bom + utf16le(QStringLiteral("a\nb\rc")), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}},
         {"odd last byte", bom + utf16le(QStringLiteral("a\r\n")) + 'x', {QStringLiteral("a")}},
+        {"UTF-8", QStringLiteral("قانون\r\nb\n").toUtf8(), {QStringLiteral("قانون"), QStringLiteral("b")}},
+        {"UTF-8 with its mark", QByteArray("\xef\xbb\xbf") + "a\r\n", {QStringLiteral("a")}},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(decodeHistory(c.bytes), c.lines) << c.name;
+    for (const auto &c : cases) {
+        bool readable = false;
+        EXPECT_EQ(decodeHistory(c.bytes, &readable), c.lines) << c.name;
+        EXPECT_TRUE(readable) << c.name;
+    }
+    // Neither form: UTF-16 without its mark, a big-endian mark, bytes that are no UTF-8.
+    for (const QByteArray &bytes : {utf16le(QStringLiteral("a\r\n")), QByteArray("\xfe\xff\x00\x61", 4),
+                                    QByteArray("\xc3\x28 x")}) {
+        bool readable = true;
+        EXPECT_TRUE(decodeHistory(bytes, &readable).isEmpty());
+        EXPECT_FALSE(readable) << bytes.toHex().toStdString();
+    }
 }
 
 TEST(HistoryFile, AddRule)
@@ -88,19 +100,61 @@ TEST(HistoryFile, AddRule)
     }
 }
 
-TEST(HistoryFile, UnreadableFileCountsAsEmpty)
+int fileMode(const QString &path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(HistoryFile, AUtf8HistoryIsReadAndStaysUtf8)
 {
     QTemporaryDir home;
     const QString path = home.filePath(QStringLiteral("cmbxs.dll"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("plain bytes\r\n");
-    file.close();
+    writeFile(path, QStringLiteral("قانون\r\nکتاب\r\n").toUtf8());
+
+    const HistoryFile history(path);
+    EXPECT_EQ(history.load(), (QStringList{QStringLiteral("قانون"), QStringLiteral("کتاب")}));
+    EXPECT_TRUE(history.add(QStringLiteral("x")).isEmpty());
+    EXPECT_EQ(readAll(path), QStringLiteral("x\r\nقانون\r\nکتاب\r\n").toUtf8());
+}
+
+TEST(HistoryFile, AnUnreadableFileIsSetAsideNeverWrittenOver)
+{
+    QTemporaryDir home;
+    const QString path = home.filePath(QStringLiteral("cmbxs.dll"));
+    const QByteArray damaged("\xff\xff\x00\x01 not a history", 20);
+    writeFile(path, damaged);
 
     const HistoryFile history(path);
     EXPECT_TRUE(history.load().isEmpty());
-    history.add(QStringLiteral("x"));
+    const QString notice = history.add(QStringLiteral("x"));
+    EXPECT_TRUE(notice.contains(path + QStringLiteral(".unreadable"))) << notice.toStdString();
+    EXPECT_EQ(readAll(path + QStringLiteral(".unreadable")), damaged);
     EXPECT_EQ(history.load(), QStringList{QStringLiteral("x")});
+    EXPECT_TRUE(history.add(QStringLiteral("y")).isEmpty()); // said once
+
+    // A second damaged file does not take the first one's place.
+    writeFile(path, damaged + "2");
+    EXPECT_FALSE(history.add(QStringLiteral("z")).isEmpty());
+    EXPECT_EQ(readAll(path + QStringLiteral(".unreadable")), damaged);
+    EXPECT_EQ(readAll(path + QStringLiteral(".unreadable-2")), damaged + "2");
+}
+
+// What was searched is the user's own: the history and the folder made for it are private.
+TEST(HistoryFile, IsPrivateToItsOwner)
+{
+    QTemporaryDir home;
+    const HistoryFile history(home.filePath(QStringLiteral("Data/cmbxs.dll")));
+    history.add(QStringLiteral("x"));
+    EXPECT_EQ(fileMode(history.path()), 0600);
+    EXPECT_EQ(fileMode(home.filePath(QStringLiteral("Data"))), 0700);
 }
 
 TEST(HistoryFile, FailedWriteLeavesTheOldFile)

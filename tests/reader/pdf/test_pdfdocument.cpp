@@ -113,6 +113,23 @@ TEST(PdfDocument, WordsAreWholeWordsInVisualOrderWithBoxes)
         EXPECT_LT(words[i - 1].box.left(), words[i].box.left());
 }
 
+// A page of a hundred thousand words would keep the engine's text layout busy for minutes;
+// it is counted, found too large and never laid out, while an ordinary page beside it is.
+TEST(PdfDocument, APageWithTooManyGlyphsIsNeverLaidOut)
+{
+    const auto document = PdfDocument::fromData(
+        fixtures::makeWordyPdf(100000, QStringLiteral("قانون مدنی")));
+    ASSERT_TRUE(document);
+    const auto wordy = document->page(1);
+    const auto ordinary = document->page(2);
+    EXPECT_TRUE(wordy->hasTooManyGlyphs());
+    EXPECT_TRUE(wordy->words().isEmpty());
+    EXPECT_TRUE(wordy->text(wordy->bounds()).isEmpty());
+    EXPECT_FALSE(ordinary->hasTooManyGlyphs());
+    EXPECT_EQ(ordinary->words().size(), 2);
+    EXPECT_FALSE(ordinary->text(ordinary->bounds()).isEmpty());
+}
+
 TEST(GlyphText, ReversesDigitRunsAndBasesTheArabicKaf)
 {
     const struct { QString in, out; } cases[] = {

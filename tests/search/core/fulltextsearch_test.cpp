@@ -96,10 +96,44 @@ TEST_F(FullTextSearchTest, MakesTheContextOfOneHit)
     EXPECT_EQ(search.context(hits.at(1)).toStdString(), "قانون b/مدنیb/ و کار");
 }
 
-TEST_F(FullTextSearchTest, MalformedExpressionAndCancelling)
+// Column filters, keywords, quotes, carets and control characters typed into the search box
+// are words like any other: none lists a whole book or page, and none ends in an error.
+TEST_F(FullTextSearchTest, TypedWordsAreAlwaysWords)
 {
-    // An expression that the engine rejects (the query language never writes one).
-    EXPECT_THROW(FullTextSearch(*lib->db, text("\"civil law")).hits(), RuvoError);
+    using P = QVector<QPair<qint64, int>>;
+    const QString nul = QStringLiteral("civil") + QChar(0) + QStringLiteral("law");
+    const struct { QString typed; P pages; } cases[] = {
+        {QStringLiteral("bookid:7"), P{}},
+        {QStringLiteral("pageno:1"), P{}},
+        {QStringLiteral("content:civil"), P{}},
+        {QStringLiteral("AND"), P{}},
+        {QStringLiteral("civil OR nothing"), P{}},
+        {QStringLiteral("NOT | NEAR | NEAR/2"), P{}},
+        {QStringLiteral("\"civil law"), P{{5, 1}}},
+        {QStringLiteral("^law"), P{{5, 1}}},
+        {nul, P{{5, 1}}},
+        {QStringLiteral("\" & civil"), P{{5, 1}}}, // a lone quote is no word
+    };
+    for (const auto &c : cases) {
+        const SearchQuery query = SearchQuery::fromString(c.typed);
+        try {
+            EXPECT_EQ(pages(FullTextSearch(*lib->db, query.matchExpression()).hits().value()), c.pages)
+                << c.typed.toStdString();
+        } catch (const RuvoError &e) {
+            ADD_FAILURE() << c.typed.toStdString() << ": " << e.text().toStdString();
+        }
+    }
+}
+
+TEST_F(FullTextSearchTest, AnExpressionTheEngineRejectsIsToldInPersianAndCancelStops)
+{
+    try {
+        FullTextSearch(*lib->db, QStringLiteral("\"civil law")).hits();
+        ADD_FAILURE() << "an open quote ran";
+    } catch (const RuvoError &e) {
+        EXPECT_FALSE(e.text().contains(QLatin1String("MATCH"), Qt::CaseInsensitive)) << e.text().toStdString();
+        EXPECT_FALSE(e.text().contains(QLatin1String("malformed"), Qt::CaseInsensitive));
+    }
 
     std::atomic_bool cancel{true};
     EXPECT_FALSE(FullTextSearch(*lib->db, QStringLiteral("civil")).hits(&cancel).has_value());

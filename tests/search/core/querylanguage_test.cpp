@@ -38,6 +38,11 @@ TEST(QueryLanguage, WorkedExamples)
         // Persian words behave alike.
         {"قانون & (مدنی | تجارت)", "قانون AND (مدنی OR تجارت)", true},
         {"قانون مدنی", "\"قانون مدنی\"", true},
+        {"bookid:1", "\"bookid 1\"", true},
+        {"NOT | civil", "\"NOT\" OR civil", true},
+        {"NEAR/3", "\"NEAR/3\"", true},
+        {"say \"hi\"", "\"say hi\"", true},
+        {"^law", "\" law\"", true},
     };
     for (const auto &c : cases) {
         const SearchQuery query = SearchQuery::fromString(text(c.typed));

@@ -131,6 +131,10 @@ TEST_F(SearchSessionTest, ALaterSearchReplacesOneStillRunning)
 TEST_F(SearchSessionTest, FailuresAreReportedOnceWithTheirText)
 {
     const struct { const char *name; SearchSession::OpenConnection open; const char *typed; } cases[] = {
+        // Too many groups once OR is spread over AND (11 x 11 x 11) for an engine without the
+        // enhanced syntax.
+        {"too complex", connection(),
+         "(a&b&c&d&e&f&g&h&i&j&k) | (l&m&n&o&p&q&r&s&t&u&v) | (w&x&y&z&aa&bb&cc&dd&ee&ff&gg)"},
         {"engine error", [] {
              // A connection on which the search statement cannot run.
              auto db = LibraryDatabase::open(lib->home.databaseFile(), lib->key);

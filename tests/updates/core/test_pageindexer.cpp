@@ -128,3 +128,23 @@ TEST(PageIndexer, FailuresAnswerTheirCodeAndLeaveNothingAfterRollback)
     lib.db->rollback();
     EXPECT_EQ(count(*lib.db, QStringLiteral("select count(*) from tblbooks")), 0);
 }
+
+// A page with far more text than a book page is left out within a bounded time and named;
+// the pages beside it are indexed and every page is reported to the progress.
+TEST(PageIndexer, APageWithTooMuchTextIsSkippedAndNamed)
+{
+    TempLibrary lib;
+    const qint64 key = addBook(lib, fixtures::makeWordyPdf(100000, QStringLiteral("قانون مدنی")));
+    PageIndexer indexer(*lib.db);
+    QVector<int> reported;
+    ASSERT_EQ(indexer.indexBook(key, 0, QString(), QStringLiteral("پرمتن"),
+                                [&reported](int page, int) { reported.append(page); }),
+              PageIndexer::Indexed);
+    EXPECT_EQ(indexer.skippedPages(), QVector<int>{1});
+    EXPECT_EQ(reported, (QVector<int>{1, 2}));
+    EXPECT_EQ(pagesMatching(*lib.db, QStringLiteral("مدنی")), QList<qint64>{2});
+    EXPECT_EQ(PageIndexer::skippedPagesNote(indexer.skippedPages()),
+              QStringLiteral("صفحه‌ی ۱ بیش از اندازه متن دارد و در جستجو نمی‌آید."));
+    EXPECT_EQ(PageIndexer::skippedPagesNote({3, 12}),
+              QStringLiteral("صفحه‌های ۳، ۱۲ بیش از اندازه متن دارند و در جستجو نمی‌آیند."));
+}
