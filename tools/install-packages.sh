@@ -10,6 +10,7 @@ packages=(
   fonts-noto-core fonts-farsiweb
   googletest
   xvfb xauth imagemagick xdotool x11-utils time
+  dpkg-dev desktop-file-utils appstream lintian
 )
 missing=()
 for p in "${packages[@]}"; do

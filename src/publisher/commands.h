@@ -12,6 +12,7 @@ void addPublication(const QStringList &args);
 void listLibrary(const QStringList &args);
 void searchLibrary(const QStringList &args);
 void writeTree(const QStringList &args);
+void makeSampleLibrary(const QStringList &args);
 
 // Small shared helpers of the commands.
 void print(const QString &line);
