@@ -9,6 +9,7 @@ packages=(
   libzip-dev libcpp-httplib-dev
   fonts-noto-core fonts-farsiweb
   googletest
+  libreoffice-writer-nogui
   xvfb xauth imagemagick xdotool x11-utils time
   dpkg-dev desktop-file-utils appstream lintian
 )
