@@ -6,7 +6,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 
-ZoomList::ZoomList(QLabel *label, QWidget *parent) : QListWidget(parent), m_label(label)
+ZoomList::ZoomList(QLabel *label, QWidget *parent, const QStringList &entries)
+    : QListWidget(parent), m_label(label)
 {
     using namespace theme;
     hide();
@@ -23,7 +24,7 @@ ZoomList::ZoomList(QLabel *label, QWidget *parent) : QListWidget(parent), m_labe
                       "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }")
                       .arg(colour::card.name(), colour::ink.name(), colour::teal.name(),
                            colour::tealLight.name(), colour::paperDeep.name()));
-    for (const QString &text : zoomentries::texts()) {
+    for (const QString &text : entries.isEmpty() ? zoomentries::texts() : entries) {
         auto *item = new QListWidgetItem(text, this);
         item->setTextAlignment(Qt::AlignCenter);
         item->setSizeHint(QSize(0, 19));

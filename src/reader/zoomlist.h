@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QListWidget>
+#include <QStringList>
 
 class QLabel;
 
@@ -11,7 +12,8 @@ class ZoomList : public QListWidget
 {
     Q_OBJECT
 public:
-    ZoomList(QLabel *label, QWidget *parent = nullptr);
+    // The entries are the reader's zoom entries unless others are given.
+    ZoomList(QLabel *label, QWidget *parent = nullptr, const QStringList &entries = {});
 
     // Shows an entry as the present one without choosing it; -1 leaves the label as it is.
     void showEntry(int index);

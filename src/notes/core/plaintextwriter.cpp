@@ -50,16 +50,16 @@ QString footnoteMarker(int number)
     return QLatin1Char('[') + digits + QLatin1Char(']');
 }
 
-QByteArray noteFile(const QStringList &bodyParagraphs, const QStringList &footnotes)
+QByteArray noteFile(const QStringList &bodyParagraphs, const QStringList &footnoteParagraphs)
 {
     QStringList lines;
     for (const QString &paragraph : bodyParagraphs)
         lines += wrapParagraph(paragraph);
-    if (!footnotes.isEmpty()) {
+    if (!footnoteParagraphs.isEmpty()) {
         lines.append(QString());
         lines.append(QString(20, QChar(0x2500)));
-        for (int i = 0; i < footnotes.size(); ++i)
-            lines += wrapParagraph(footnoteMarker(i + 1) + QLatin1Char(' ') + footnotes.at(i));
+        for (const QString &paragraph : footnoteParagraphs)
+            lines += wrapParagraph(paragraph);
     }
     const QString text = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 
@@ -70,6 +70,47 @@ QByteArray noteFile(const QStringList &bodyParagraphs, const QStringList &footno
         bytes.append(char(c.unicode() >> 8));
     }
     return bytes;
+}
+
+namespace {
+
+QString paragraphText(const NoteParagraph &paragraph, int ownNumber, int *footnoteCount,
+                      QStringList *footnoteParagraphs)
+{
+    QString text;
+    for (const NoteItem &item : paragraph.items) {
+        switch (item.kind) {
+        case NoteItem::Kind::Text:
+            text += item.text;
+            break;
+        case NoteItem::Kind::NoteReference:
+            text += footnoteMarker(ownNumber);
+            break;
+        case NoteItem::Kind::Footnote:
+            if (footnoteParagraphs) {
+                const int number = ++*footnoteCount;
+                text += footnoteMarker(number);
+                for (const NoteParagraph &own : item.footnote)
+                    footnoteParagraphs->append(paragraphText(own, number, nullptr, nullptr));
+            }
+            break;
+        case NoteItem::Kind::Picture:
+            break;
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+QByteArray noteFile(const NoteDocument &document)
+{
+    QStringList body;
+    QStringList footnotes;
+    int count = 0;
+    for (const NoteParagraph &paragraph : document.paragraphs)
+        body.append(paragraphText(paragraph, 0, &count, &footnotes));
+    return noteFile(body, footnotes);
 }
 
 } // namespace plaintext

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "notes/core/notedocument.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -19,8 +21,13 @@ QStringList wrapParagraph(const QString &paragraph, int width = kLineWidth);
 // A footnote marker as it stands in the body text and before the footnote, "[۳]".
 QString footnoteMarker(int number);
 
-// The file's bytes: body paragraphs (markers already in place), then, when there are any,
-// an empty line, a rule, and footnote k (from 0) as its marker k + 1, a space and its text.
-QByteArray noteFile(const QStringList &bodyParagraphs, const QStringList &footnotes);
+// The file's bytes: the body's paragraphs, then, when there are any, an empty line, a rule and
+// the footnotes' paragraphs, each paragraph wrapped to the line width.
+QByteArray noteFile(const QStringList &bodyParagraphs, const QStringList &footnoteParagraphs);
+
+// A note as text: a footnote shows its marker in the body, and its own text, which starts with
+// the same marker where its note reference stands, follows the body in number order. Pictures
+// are left out.
+QByteArray noteFile(const NoteDocument &document);
 
 } // namespace plaintext

@@ -1,5 +1,7 @@
 #include "notes/core/plaintextwriter.h"
 
+#include "notes/core/richnote.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,17 +44,31 @@ TEST(PlainTextWrap, NoLineOfARealParagraphIsLongerThan80)
     EXPECT_EQ(lines.join(QLatin1Char(' ')), paragraph.trimmed());
 }
 
+QString decodeUtf16(const QByteArray &bytes)
+{
+    EXPECT_TRUE(bytes.startsWith("\xff\xfe"));
+    return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2),
+                              (bytes.size() - 2) / 2);
+}
+
 TEST(PlainTextFile, Utf16WithFootnotesAfterTheBody)
 {
-    const QByteArray bytes = plaintext::noteFile(
-        {QStringLiteral("متن[۱]"), QStringLiteral("دوم[۲]")},
-        {QStringLiteral("یک"), QStringLiteral("دو")});
-    ASSERT_TRUE(bytes.startsWith("\xff\xfe"));
-    const QString text = QString::fromUtf16(
-        reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2);
-    EXPECT_EQ(text, QStringLiteral("متن[۱]\nدوم[۲]\n\n") + QString(20, QChar(0x2500))
-                        + QStringLiteral("\n[۱] یک\n[۲] دو\n"));
+    NoteDocument note;
+    note.paragraphs.push_back(richnote::paragraph(QStringLiteral("متن")));
+    note.paragraphs.back().items.push_back(richnote::footnote(QStringLiteral("یک")));
+    note.paragraphs.push_back(richnote::paragraph(QString()));
+    note.paragraphs.push_back(richnote::paragraph(QStringLiteral("دوم")));
+    note.paragraphs.back().items.push_back(NoteItem::pictureItem(richnote::pngPicture(), {4, 4}));
+    note.paragraphs.back().items.push_back(richnote::footnote(QStringLiteral("دو")));
+    EXPECT_EQ(decodeUtf16(plaintext::noteFile(note)),
+              QStringLiteral("متن[۱]\n\nدوم[۲]\n\n") + QString(20, QChar(0x2500))
+                  + QStringLiteral("\n[۱]. یک\n[۲]. دو\n"));
     EXPECT_EQ(plaintext::footnoteMarker(12), QStringLiteral("[۱۲]"));
+}
+
+TEST(PlainTextFile, AnEmptyNoteIsOneEmptyLine)
+{
+    EXPECT_EQ(decodeUtf16(plaintext::noteFile(NoteDocument())), QStringLiteral("\n"));
 }
 
 } // namespace
