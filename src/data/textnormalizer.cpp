@@ -1,6 +1,7 @@
 #include "data/textnormalizer.h"
 
 #include "data/codepage1256.h"
+#include "data/searchform.h"
 
 #include <algorithm>
 
@@ -42,6 +43,14 @@ bool startsNewWord(int cls, int previousClass)
 {
     const bool previousEndsWord = previousClass == 0 || previousClass == 2;
     return (cls == 0 && previousClass == 2) || ((cls == 1 || cls == 4) && previousEndsWord);
+}
+
+// Heh and alef written as base letters (U+0647, U+0622, U+0627) are in the class table, but
+// a PDF that maps its glyphs to base letters shows no glyph forms at all: «گیاهان» is one
+// word. The index variant reads a boundary only where a presentation form shows it.
+bool isBaseLetterPair(char16_t previous, char16_t c)
+{
+    return previous < 0xFB50 && c < 0xFB50;
 }
 
 // The Arabic-Indic form that a digit run collects for c, or 0 when c is not part of a run.
@@ -166,6 +175,7 @@ QString normalizePdfText(const QString &text, NormalizerVariant variant)
     // mark can follow one.
     char16_t *digitRun = nullptr;
     int previousClass = 5;
+    char16_t previousUnit = 0;
 
     const char16_t *const input = units(text);
     for (qsizetype i = 0; i < length; ++i) {
@@ -175,9 +185,11 @@ QString normalizePdfText(const QString &text, NormalizerVariant variant)
         c = mirrored(c);
 
         const int cls = joinClass(c);
-        if (startsNewWord(cls, previousClass))
+        if (startsNewWord(cls, previousClass) && !(variant == NormalizerVariant::Index
+                                                   && isBaseLetterPair(previousUnit, c)))
             *out++ = kWordMark;
         previousClass = cls;
+        previousUnit = c;
 
         if (const char16_t digit = digitRunUnit(c)) {
             if (!digitRun)
@@ -238,13 +250,55 @@ QString reverseText(const QString &text)
     return result;
 }
 
+namespace {
+
+// The page-text normaliser turns the ezafe heh into teh marbuta, a different letter for the
+// search; it is made a plain heh of the same joining class first. U+06D5 passes the
+// normaliser unchanged and the search fold makes it heh.
+QString keepEzafeHeh(const QString &text)
+{
+    constexpr char16_t kEzafeHeh = 0x06C0, kEzafeHehFinal = 0xFBA5;
+    if (!text.contains(QChar(kEzafeHeh)) && !text.contains(QChar(kEzafeHehFinal)))
+        return text;
+    QString kept = text;
+    for (QChar &c : kept) {
+        if (c.unicode() == kEzafeHeh)
+            c = QChar(char16_t(0x06D5));
+        else if (c.unicode() == kEzafeHehFinal)
+            c = QChar(char16_t(0xFEEA));
+    }
+    return kept;
+}
+
+// Extraction puts a space before a vowel mark that a PDF positions on its own («عَلَم» comes
+// as «ع َلم»); no word starts with a mark, so such a space is no word boundary.
+QString withoutSpacesBeforeMarks(const QString &text)
+{
+    auto isMark = [](char16_t c) { return (c >= 0x064B && c <= 0x065F) || c == 0x0670; };
+    QString result(text.size(), Qt::Uninitialized);
+    const char16_t *in = units(text);
+    char16_t *const begin = writableUnits(result);
+    char16_t *out = begin;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (in[i] == u' ' && i + 1 < text.size() && isMark(in[i + 1]))
+            continue;
+        *out++ = in[i];
+    }
+    result.truncate(out - begin);
+    return result;
+}
+
+} // namespace
+
 QString indexPageText(const QString &extracted)
 {
-    QString folded = foldAnsi(normalizePdfText(extracted, NormalizerVariant::Index));
+    const QString repaired =
+        keepEzafeHeh(withoutSpacesBeforeMarks(joinHyphenatedLines(extracted)));
+    QString folded = foldSearchLetters(normalizePdfText(repaired, NormalizerVariant::Index));
     if (folded.isEmpty())
         return QString();
     folded.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    return squeezeSpaces(folded);
+    return searchIndexForm(squeezeSpaces(folded));
 }
 
 QString captureFoldedText(const QString &selected)
@@ -254,5 +308,7 @@ QString captureFoldedText(const QString &selected)
 
 QString highlightWordText(const QString &wordText)
 {
-    return foldAnsi(normalizePdfText(reverseText(wordText), NormalizerVariant::Reader));
+    const QString folded =
+        foldSearchLetters(normalizePdfText(reverseText(wordText), NormalizerVariant::Reader));
+    return searchWord(folded).joined;
 }

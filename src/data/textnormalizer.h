@@ -21,7 +21,8 @@ int joinClass(char16_t unit);
 
 enum class NormalizerVariant {
     Reader, // selection capture and highlighting: a space after CR or LF is dropped as well
-    Index,  // page indexing: only a space after a space is dropped
+    Index,  // page indexing: only a space after a space is dropped, and no word mark between
+            // two base letters (a PDF that maps glyphs to base letters shows no glyph forms)
 };
 
 // The character normaliser. In one pass it
@@ -53,8 +54,10 @@ QString squeezeSpaces(const QString &text);
 QString reverseText(const QString &text);
 
 // Page indexing: the whole text extracted from one page, ready for the full-text table.
-// Index variant, fold, then every CR LF becomes one space and spaces are squeezed. An empty
-// result means that the page is not stored.
+// Latin words hyphenated at a line end are joined, then the Index variant, the search fold of
+// searchform.h (not the code-page fold: it loses the ezafe, ligatures and half-spaces), every
+// CR LF becomes one space, spaces are squeezed and half-space words are laid out as
+// searchIndexForm() describes. An empty result means that the page is not stored.
 QString indexPageText(const QString &extracted);
 
 // Capture for a note: the selected text, Reader variant, folded. The caller applies its own
@@ -62,5 +65,6 @@ QString indexPageText(const QString &extracted);
 QString captureFoldedText(const QString &selected);
 
 // Highlighting: one word of the page's word list as the extractor gives it (code units in
-// visual order), reversed, Reader variant, folded; comparable with what the index holds.
+// visual order), reversed, Reader variant, through the search fold with its half-spaces
+// left out; comparable with what the index holds and with the searched words.
 QString highlightWordText(const QString &wordText);

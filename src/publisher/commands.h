@@ -11,6 +11,7 @@ void createLibrary(const QStringList &args);
 void addPublication(const QStringList &args);
 void listLibrary(const QStringList &args);
 void searchLibrary(const QStringList &args);
+void reindexLibrary(const QStringList &args);
 void writeTree(const QStringList &args);
 void makeSampleLibrary(const QStringList &args);
 

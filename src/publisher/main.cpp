@@ -14,7 +14,7 @@ namespace {
 struct VerbOption
 {
     const char *name;
-    const char *valueName;
+    const char *valueName; // null for an option without a value
     const char *description;
 };
 
@@ -37,8 +37,11 @@ const std::vector<Verb> &verbs()
           {"cover", "FILE.jpg", "The publication's cover, a JPEG picture."}},
          publisher::addPublication},
         {"list", "HOME", "List the publications of the library in HOME.", {}, publisher::listLibrary},
-        {"search", "HOME QUERY", "Run a full-text query on the library in HOME.", {},
+        {"search", "HOME QUERY", "Search the library in HOME as the search panel does.",
+         {{"raw", nullptr, "QUERY is a match expression of the full-text engine."}},
          publisher::searchLibrary},
+        {"reindex", "HOME", "Rebuild the full-text index of HOME, all or nothing.", {},
+         publisher::reindexLibrary},
         {"tree", "HOME OUTLINE.txt", "Write the subject tree file of HOME from an outline.", {},
          publisher::writeTree},
         {"sample", "[HOME]",
@@ -71,7 +74,8 @@ void describe(QCommandLineParser &parser, const Verb &verb)
     parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Show this help and exit.")));
     for (const VerbOption &option : verb.options)
-        parser.addOption(QCommandLineOption(text(option.name), text(option.description), text(option.valueName)));
+        parser.addOption(QCommandLineOption(text(option.name), text(option.description),
+                                            option.valueName ? text(option.valueName) : QString()));
 }
 
 QString verbUsage(QCommandLineParser &parser, const Verb &verb)

@@ -1,28 +1,35 @@
 #include "publisher/commands.h"
 
 #include "data/openlibrary.h"
-#include "search/core/querytext.h"
+#include "data/ruvoerror.h"
+#include "search/core/fulltextsearch.h"
+#include "search/core/querylanguage.h"
 
 namespace publisher {
 
-void searchLibrary(const QStringList &args)
+// The search panel's search: the query language, the same statement and order, the context of
+// each hit. With --raw the query is a match expression of the engine's enhanced syntax.
+void searchLibrary(const QStringList &arguments)
 {
+    QStringList args = arguments;
+    const bool raw = args.removeAll(QStringLiteral("--raw")) > 0;
     const LibraryHome home(requireArgument(args, 0, "پوشه‌ی کتابخانه"));
-    const QString expression = requireArgument(args, 1, "عبارت جستجو");
-    auto db = openLibrary(home);
-    Statement query = db->prepare(QStringLiteral(
-        "select CAST(p.bookid as INT), CAST(p.pageno as INT), b.title,"
-        " snippet(tblpagestext, '[', ']', '…', 2, 12)"
-        " from tblpagestext p join tblbooks b on b.bookid = CAST(p.bookid as INT)"
-        " where p.content MATCH ? order by 1, 2"));
-    query.bindText(1, db->matchExpression(foldTypedDigits(expression)));
-    int count = 0;
-    while (query.next()) {
-        ++count;
-        print(QStringLiteral("%1\t%2\t%3\t%4")
-                  .arg(query.integer(0)).arg(query.integer(1)).arg(query.text(2), query.text(3)));
+    const QString typed = requireArgument(args, 1, "عبارت جستجو");
+    QString expression = typed;
+    if (!raw) {
+        const SearchQuery query = SearchQuery::fromString(typed);
+        if (!query.isRunnable())
+            throw RuvoError(QStringLiteral("در عبارت جستجو واژه‌ای برای جستن نیست."));
+        expression = query.matchExpression();
     }
-    print(QStringLiteral("%1 صفحه").arg(count));
+    auto db = openLibrary(home);
+    const FullTextSearch search(*db, expression);
+    const QVector<SearchHit> hits = search.hits().value_or(QVector<SearchHit>());
+    for (const SearchHit &hit : hits) {
+        print(QStringLiteral("%1\t%2\t%3\t%4")
+                  .arg(hit.bookId).arg(hit.pageNo).arg(hit.title, search.context(hit)));
+    }
+    print(QStringLiteral("%1 صفحه").arg(hits.size()));
 }
 
 } // namespace publisher

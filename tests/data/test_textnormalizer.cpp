@@ -204,7 +204,10 @@ TEST(Pipelines, IndexPageText)
         {u"\u202A\u202C\u0670", u""},    // nothing left: the page is not stored
         {u" ", u""},
         {u"a\r\n b\r\nc", u"a b c"},      // the space after the line break is kept, then squeezed
-        {u"\uFB90\uFE98\uFE8E\uFE8F\uFEE3\uFEE6", u"\u06A9\u062A\u0627\u0628\u200F\u0645\u0646"},
+        // words run together, a boundary seen only in the glyph forms: the pieces stay, and
+        // the joined word goes to the end (searchform.h)
+        {u"\uFB90\uFE98\uFE8E\uFE8F\uFEE3\uFEE6",
+         u"\u06A9\u062A\u0627\u0628\u200F\u0645\u0646 \u06A9\u062A\u0627\u0628\u0645\u0646"},
         {u"\u0633\u0627\u0644 1399", u"\u0633\u0627\u0644 9931"}, // the run is reversed
         {u"\uFEF2'", u"\u06CC'"},
     };

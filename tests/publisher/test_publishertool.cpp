@@ -121,3 +121,56 @@ TEST_F(PublisherTool, BadInputGivesOneMessageAndLeavesTheLibraryUnchanged)
     }
     EXPECT_EQ(publisher({QStringLiteral("list"), home}).out, before);
 }
+
+TEST_F(PublisherTool, SearchTakesTheQueryLanguageOrARawExpression)
+{
+    ASSERT_EQ(publisher(add(QStringLiteral("meta.json"), QStringLiteral("book.pdf"), QString())).exitCode, 0);
+    const struct { QStringList args; QString count; } cases[] = {
+        {{QStringLiteral("search"), home, QStringLiteral("کتاب | بهار")}, QStringLiteral("2 صفحه")},
+        {{QStringLiteral("search"), home, QStringLiteral("كتاب")}, QStringLiteral("1 صفحه")},
+        // The engine's own syntax: "|" is no operator there, the two words must meet.
+        {{QStringLiteral("search"), home, QStringLiteral("کتاب | بهار"), QStringLiteral("--raw")},
+         QStringLiteral("0 صفحه")},
+        {{QStringLiteral("search"), home, QStringLiteral("کتاب OR بهار"), QStringLiteral("--raw")},
+         QStringLiteral("2 صفحه")},
+    };
+    for (const auto &c : cases) {
+        const ToolRun run = publisher(c.args);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.endsWith(c.count + QLatin1Char('\n'))) << run.out.toStdString();
+    }
+}
+
+TEST_F(PublisherTool, ReindexRebuildsTheWholeIndexOrNothing)
+{
+    ASSERT_EQ(publisher(add(QStringLiteral("meta.json"), QStringLiteral("book.pdf"), QString())).exitCode, 0);
+    auto searchCount = [this](const QString &query) {
+        return publisher({QStringLiteral("search"), home, query}).out.section(QLatin1Char('\n'), -2, -2);
+    };
+    {
+        // An index written by another indexer: one page's text is not what the page says.
+        auto db = openLibrary(LibraryHome(home));
+        db->exec(QStringLiteral("update tblpagestext set content = 'stale' where pageno = 1"));
+    }
+    ASSERT_EQ(searchCount(QStringLiteral("stale")), QStringLiteral("1 صفحه"));
+
+    meta(QStringLiteral("second.json"), {{QStringLiteral("title"), QStringLiteral("دوم")}, {QStringLiteral("kind"), 1}});
+    ASSERT_EQ(publisher(add(QStringLiteral("second.json"), QStringLiteral("book.pdf"), QString())).exitCode, 0);
+    {
+        auto db = openLibrary(LibraryHome(home));
+        db->exec(QStringLiteral("update books set pdf = x'00' where idx <> 7"));
+    }
+    const ToolRun failed = publisher({QStringLiteral("reindex"), home});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_EQ(searchCount(QStringLiteral("stale")), QStringLiteral("1 صفحه")); // nothing changed
+
+    {
+        auto db = openLibrary(LibraryHome(home));
+        db->exec(QStringLiteral("update books set pdf = null where idx <> 7"));
+    }
+    const ToolRun rebuilt = publisher({QStringLiteral("reindex"), home});
+    EXPECT_EQ(rebuilt.exitCode, 0) << rebuilt.err.toStdString();
+    EXPECT_TRUE(rebuilt.err.contains(QStringLiteral("[1/1]"))) << rebuilt.err.toStdString();
+    EXPECT_EQ(searchCount(QStringLiteral("stale")), QStringLiteral("0 صفحه"));
+    EXPECT_EQ(searchCount(QStringLiteral("باغ")), QStringLiteral("1 صفحه"));
+}

@@ -225,8 +225,12 @@ TEST_F(SearchPanelTest, AFailedSearchIsReportedOnceAndTheLabelsKeepWhatTheyShowe
     const QString shownContext = context()->toPlainText();
     QSignalSpy failed(panel.get(), &SearchPanel::searchFailed);
 
-    // A quote typed by the reader leaves a phrase open in the expression.
-    ASSERT_TRUE(search(text("\"قانون مدنی")));
+    // Eleven alternatives of two words each: in the engine's standard syntax (Debian's
+    // SQLCipher has no other) that is 2^11 groups, more than the search takes on.
+    QStringList alternatives;
+    for (int i = 0; i < 11; ++i)
+        alternatives.append(QStringLiteral("(a%1 & b%1)").arg(i));
+    ASSERT_TRUE(search(alternatives.join(QStringLiteral(" | "))));
     QCoreApplication::processEvents();
     ASSERT_EQ(failed.count(), 1);
     const auto boxes = panel->findChildren<QMessageBox *>();

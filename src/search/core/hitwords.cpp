@@ -1,18 +1,38 @@
 #include "search/core/hitwords.h"
 
+#include "search/core/querylanguage.h"
 #include "search/core/querytext.h"
+#include "search/core/searchterm.h"
+
+void HitWords::add(const QString &word)
+{
+    if (word.size() < 2 || m_words.contains(word, Qt::CaseInsensitive))
+        return;
+    m_words.append(word);
+}
+
+HitWords HitWords::fromQuery(const QString &typed)
+{
+    HitWords hitWords;
+    for (const QString &token : tokenizeQuery(typed)) {
+        if (token.size() == 1 && QStringLiteral("()&|").contains(token))
+            continue;
+        for (const QString &word : markedWords(token))
+            hitWords.add(word);
+    }
+    return hitWords;
+}
 
 HitWords HitWords::fromMatchExpression(const QString &matchExpression)
 {
-    QString rest = foldTypedDigits(matchExpression);
+    QString rest = matchExpression;
     for (const char *removed : {"AND", "OR", "*", "(", ")", "\"", "'"})
         rest.remove(QLatin1String(removed), Qt::CaseInsensitive);
 
     HitWords hitWords;
     for (const QString &piece : trimControls(rest).split(QLatin1Char(' '))) {
-        if (piece.size() < 2 || hitWords.m_words.contains(piece, Qt::CaseInsensitive))
-            continue;
-        hitWords.m_words.append(piece);
+        for (const QString &word : markedWords(piece))
+            hitWords.add(word);
     }
     return hitWords;
 }

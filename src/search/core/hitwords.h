@@ -9,8 +9,8 @@
 // From the match expression: every "AND", "OR", "*", bracket, double and single quote is
 // removed, in any letter case and also from inside words ("order" loses its "or" and becomes
 // "der"); the rest is trimmed and split at spaces. Empty pieces, repeats (compared without
-// regard to case) and pieces of one character are dropped. Digits are brought to ASCII, as
-// the index holds them. A prefix search ("contr*") thus marks every word beginning with
+// regard to case) and pieces of one character are dropped. The pieces are folded as the index
+// folds page text (data/searchform.h). A prefix search ("contr*") thus marks every word beginning with
 // "contr", and a phrase marks each of its words wherever it stands on the page.
 //
 // A page word (already through highlightWordText()) is marked once for every searched word it
@@ -18,6 +18,9 @@
 class HitWords
 {
 public:
+    // From the words of a typed query (markedWords() of searchterm.h), the form the search
+    // panel uses: a half-space word is marked as one word, not as its pieces.
+    static HitWords fromQuery(const QString &typed);
     static HitWords fromMatchExpression(const QString &matchExpression);
 
     const QStringList &words() const { return m_words; }
@@ -31,5 +34,7 @@ public:
     QVector<int> hitPositions(const QStringList &pageWords) const;
 
 private:
+    void add(const QString &word);
+
     QStringList m_words;
 };

@@ -1,6 +1,7 @@
 #include "search/core/querylanguage.h"
 
 #include "search/core/querytext.h"
+#include "search/core/searchterm.h"
 
 namespace {
 
@@ -56,8 +57,11 @@ QStringList tokenizeQuery(const QString &text)
             tokens.append(trimmed);
         word.clear();
     };
+    bool quoted = false;
     for (const QChar c : text) {
-        if (isOperatorCharacter(c)) {
+        if (c == u'"')
+            quoted = !quoted;
+        if (isOperatorCharacter(c) && !quoted) {
             flushWord();
             tokens.append(QString(c));
         } else {
@@ -136,10 +140,7 @@ QString buildMatchExpression(const QStringList &cleanedTokens, int bracketsToClo
         } else {
             if (!afterOperator)
                 expression += QLatin1String(" OR ");
-            if (token.contains(u' ') || token.contains(u'*'))
-                expression += QLatin1Char('"') + token + QLatin1Char('"');
-            else
-                expression += token;
+            expression += matchTerm(token);
             afterOperator = false;
         }
     }
@@ -158,7 +159,7 @@ SearchQuery SearchQuery::fromString(const QString &typed)
 {
     SearchQuery query;
     query.m_typed = typed;
-    const CleanedTokens cleaned = cleanTokens(tokenizeQuery(foldTypedDigits(typed)));
+    const CleanedTokens cleaned = cleanTokens(tokenizeQuery(typed));
     query.m_expression = buildMatchExpression(cleaned.tokens, cleaned.bracketsToClose);
     return query;
 }

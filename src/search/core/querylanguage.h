@@ -9,8 +9,8 @@
 //
 // Tokens: the operators "(", ")", "&", "|", and words. A word is a run of other characters,
 // trimmed of code units up to U+0020 at both ends; it may hold inner spaces (a phrase) and "*"
-// (a prefix search). Operator characters always split words, so a word never equals an
-// operator.
+// (a prefix search). Operator characters split words, except between double quotes, so a
+// word never equals an operator; the quotes themselves only group.
 
 // Splits the typed text into tokens, in input order.
 QStringList tokenizeQuery(const QString &text);
@@ -26,9 +26,10 @@ struct CleanedTokens
 // not precede a word or "(", and closes only a bracket that is open.
 CleanedTokens cleanTokens(const QStringList &tokens);
 
-// The match expression: "&" is " AND ", "|" is " OR ", brackets stay, a word is quoted when it
-// holds a space or "*", two words side by side are joined by " OR ", and one ")" is added per
-// bracket to close. Empty when no token is left.
+// The match expression: "&" is " AND ", "|" is " OR ", brackets stay, a word is written in the
+// index's form by matchTerm() (searchterm.h; quoted when it holds a space or "*"), two words
+// side by side are joined by " OR ", and one ")" is added per bracket to close. Empty when no
+// token is left.
 QString buildMatchExpression(const QStringList &cleanedTokens, int bracketsToClose);
 
 // An operator button on the search box: the selection (or, with none, the caret at
@@ -41,8 +42,8 @@ struct OperatorInsertion
 OperatorInsertion insertOperator(const QString &text, int selectionStart, int selectionLength,
                                  QChar op);
 
-// One search as typed, with its match expression. The typed digits are brought to ASCII first
-// (see querytext.h); letters are matched as typed.
+// One search as typed, with its match expression. Every word is folded as the index folds
+// page text (searchterm.h): letters, digits, marks and half-spaces.
 //
 //   typed                    match expression
 //   law & civil              law AND civil
@@ -60,6 +61,8 @@ OperatorInsertion insertOperator(const QString &text, int selectionStart, int se
 //   (                        (empty: not run)
 //   *                        "*" (not run)
 //   ماده ۱۰                  "ماده 10"
+//   "a | b"                  "a | b"
+//   كتاب                     کتاب
 class SearchQuery
 {
 public:

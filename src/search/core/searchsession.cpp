@@ -31,6 +31,7 @@ SearchSession::Start SearchSession::search(const QString &typed)
     if (query.isBlank())
         return Start::Nothing;
     m_expression = query.matchExpression();
+    m_typed = typed;
     if (!query.isRunnable())
         return Start::Refused;
 

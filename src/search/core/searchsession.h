@@ -53,9 +53,10 @@ public:
     };
     Start search(const QString &typed);
 
-    // The last expression (enhanced syntax); the reader page reads it to mark hits.
+    // The last expression (enhanced syntax) and the words that the reader page marks for it,
+    // taken from the query as typed.
     const QString &matchExpression() const { return m_expression; }
-    HitWords hitWords() const { return HitWords::fromMatchExpression(m_expression); }
+    HitWords hitWords() const { return HitWords::fromQuery(m_typed); }
     bool isRunning() const { return m_running; }
 
 Q_SIGNALS:
@@ -84,6 +85,7 @@ private:
     std::atomic<sqlite3 *> m_handle{nullptr};      // the same connection, to interrupt it
 
     QString m_expression;
+    QString m_typed; // the query of m_expression
     quint64 m_run = 0;
     bool m_running = false;
     std::shared_ptr<std::atomic_bool> m_cancel;

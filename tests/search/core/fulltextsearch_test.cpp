@@ -98,9 +98,8 @@ TEST_F(FullTextSearchTest, MakesTheContextOfOneHit)
 
 TEST_F(FullTextSearchTest, MalformedExpressionAndCancelling)
 {
-    // A double quote typed into a phrase leaves a quote open in the expression.
-    const SearchQuery quoted = SearchQuery::fromString(text("\"civil law"));
-    EXPECT_THROW(FullTextSearch(*lib->db, quoted.matchExpression()).hits(), RuvoError);
+    // An expression that the engine rejects (the query language never writes one).
+    EXPECT_THROW(FullTextSearch(*lib->db, text("\"civil law")).hits(), RuvoError);
 
     std::atomic_bool cancel{true};
     EXPECT_FALSE(FullTextSearch(*lib->db, QStringLiteral("civil")).hits(&cancel).has_value());

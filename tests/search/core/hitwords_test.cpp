@@ -30,7 +30,7 @@ TEST(HitWords, TakesTheSearchedWordsFromTheMatchExpression)
         {"(a AND b) OR cd", words({"cd"})},                     // one letter: never marked
         {"order OR Law OR law", words({"der", "Law"})},         // "or" goes from inside words
         {"candid AND (x OR y)", words({"cid"})},
-        {"ماده10 OR \"۲۰*\"", words({"ماده10", "20"})},        // digits as the index holds them
+        {"ماده10 OR \"۲۰*\"", words({"ماده", "10", "20"})},   // digits as the index holds them
         {"'quoted'", words({"quoted"})},
         {"x OR y", words({})},
     };

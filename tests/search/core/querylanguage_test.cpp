@@ -102,7 +102,8 @@ TEST(QueryLanguage, TypedDigitsBecomeAscii)
     // Persian and Arabic-Indic digits as a Persian keyboard types them; letters stay.
     EXPECT_EQ(foldTypedDigits(text("ماده ۱۲۳ و ٤٥ ي 7")).toStdString(), "ماده 123 و 45 ي 7");
     const SearchQuery query = SearchQuery::fromString(text("ماده۱۰ | ۲۰*"));
-    EXPECT_EQ(query.matchExpression().toStdString(), "ماده10 OR \"20*\"");
+    // Where Persian letters meet digits the index has two words, and so has the query.
+    EXPECT_EQ(query.matchExpression().toStdString(), "\"ماده 10\" OR \"20*\"");
     EXPECT_EQ(query.typedText(), text("ماده۱۰ | ۲۰*"));
 }
 

@@ -131,7 +131,12 @@ TEST_F(SearchSessionTest, ALaterSearchReplacesOneStillRunning)
 TEST_F(SearchSessionTest, FailuresAreReportedOnceWithTheirText)
 {
     const struct { const char *name; SearchSession::OpenConnection open; const char *typed; } cases[] = {
-        {"typed quote", connection(), "\"civil law"},
+        {"engine error", [] {
+             // A connection on which the search statement cannot run.
+             auto db = LibraryDatabase::open(lib->home.databaseFile(), lib->key);
+             db->exec(QStringLiteral("CREATE TEMP TABLE tblbooks (other)"));
+             return db;
+         }, "law"},
         {"no library", [] () -> std::unique_ptr<LibraryDatabase> {
              throw RuvoError(QStringLiteral("پایگاه داده باز نشد"));
          }, "law"},
