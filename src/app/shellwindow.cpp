@@ -5,6 +5,7 @@
 #include "app/dragpicture.h"
 #include "app/frontpage.h"
 #include "app/hotspot.h"
+#include "app/messagebox.h"
 #include "app/pagecontainer.h"
 #include "app/statebutton.h"
 #include "notes/noteeditorpage.h"
@@ -13,6 +14,7 @@
 #include "pages/helppage.h"
 #include "reader/readerpage.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -50,8 +52,9 @@ ShellWindow::ShellWindow(const ShellContent &content, LibraryDatabase &db,
     // The reader page's widgets are made once the front page has been painted (below).
     m_reader = new ReaderPage(db, home, ReaderPage::Building::Later);
     addPage(m_reader);
-    m_noteEditor = new NoteEditorPage;
+    m_noteEditor = new NoteEditorPage(&db, home.notesFolder());
     addPage(m_noteEditor);
+    connect(m_reader, &ReaderPage::notesRequested, this, &ShellWindow::openNotes);
     m_front = new FrontPage;
     addPage(m_front);
     // Put off until the painted front page has reached the screen.
@@ -92,6 +95,34 @@ void ShellWindow::showEvent(QShowEvent *event)
     m_shownOnce = true;
     switchTo(startRoute.to, startRoute.transition);
     Q_EMIT frontPageShown();
+    if (!m_noteEditor->notesFolderUsable()) {
+        QTimer::singleShot(0, this, [this] {
+            showMessageBox(this, QMessageBox::Critical, QStringLiteral(".اشکال در ساخت پوشه يادداشت"));
+        });
+    }
+}
+
+void ShellWindow::closeEvent(QCloseEvent *event)
+{
+    // Unsaved edits of the open note are not lost by closing the program.
+    if (!m_noteEditor->confirmLeaving()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void ShellWindow::openNotes()
+{
+    if (!m_noteEditor->hasNotes()) {
+        showMessageBox(this, QMessageBox::Critical,
+                       QStringLiteral("يادداشتي براي مشاهده از قبل ذخيره نشده است"));
+        return;
+    }
+    if (!m_noteEditor->openNewest())
+        return;
+    if (const auto route = routeFor(PageId::Reader, NavControl::Notes))
+        switchTo(route->to, route->transition);
 }
 
 void ShellWindow::showUpdateList()

@@ -54,6 +54,8 @@ public Q_SLOTS:
     // The front page's update button: the update list of the update check, once it exists.
     void showUpdateList();
     void openAboutBox();
+    // The reader page's notes button: the note editor on the current note, when there is one.
+    void openNotes();
 
 Q_SIGNALS:
     // After the first showing has put the front page up.
@@ -61,6 +63,7 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void addPage(ShellPage *page);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/statebutton.h"
+
+#include <QPixmap>
+#include <QRect>
+
+// The note editor page's pictures and where its controls stand. Tool pictures are drawn by
+// code over the page's own ground, so each button is a piece of the page.
+namespace noteart {
+
+enum class Tool {
+    Bold, Italic, Underline, StrikeOut, AlignLeft, AlignCenter, AlignRight, AlignJustify,
+    Larger, Smaller, FontColour, BackColour, ParagraphColour, Spacing100, Spacing150, Spacing200,
+    InsertBreak, RemoveBreak, Footnote, FontDrop, SizeDrop,
+    Open, Save, Export, Print, Delete,
+};
+
+// The rectangles of the page (1024 x 698).
+namespace place {
+constexpr QRect toolbar{21, 8, 982, 42};
+constexpr QRect editArea{38, 60, 947, 578};
+constexpr QRect fontName{838, 15, 130, 28};
+constexpr QRect fontDrop{820, 15, 18, 28};
+constexpr QRect fontSize{772, 15, 40, 28};
+constexpr QRect sizeDrop{754, 15, 18, 28};
+constexpr QRect noteTitle{300, 648, 440, 30};
+constexpr QRect fontList{820, 44, 166, 300};
+constexpr QRect sizeList{754, 44, 58, 300};
+QRect tool(Tool tool);
+} // namespace place
+
+// The page's ground: paper, the tool bar's card, the editing area's frame, the name at the foot.
+QPixmap pageGround();
+// A tool's pictures over the ground; `down` draws the pressed look (for the toggles' down state).
+ButtonPictures toolPictures(const QPixmap &ground, Tool tool, bool down = false);
+ButtonPictures backPictures(const QPixmap &ground);
+
+} // namespace noteart
