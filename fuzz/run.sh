@@ -1,11 +1,11 @@
 #!/bin/sh
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UBSan) in build-fuzz/ and runs
 # each for SECONDS (default 600), one job each. Usage: fuzz/run.sh [SECONDS] [TARGET...]
-# TARGET is nodefile, history, outline or note (default: all). Findings land in build-fuzz/findings/.
+# TARGET is nodefile, history, outline, note or package (default: all). Findings land in build-fuzz/findings/.
 set -eu
 seconds=${1:-600}
 [ $# -gt 0 ] && shift
-targets=${*:-"nodefile history outline note"}
+targets=${*:-"nodefile history outline note package"}
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"

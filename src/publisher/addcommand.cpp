@@ -13,7 +13,6 @@
 #include <QJsonObject>
 
 namespace publisher {
-namespace {
 
 QByteArray readFile(const QString &path, const QString &what)
 {
@@ -40,8 +39,6 @@ void checkJpeg(const QByteArray &bytes, const QString &path)
     if (!bytes.startsWith("\xFF\xD8\xFF") || reader.format() != "jpeg" || reader.size().isEmpty())
         throw RuvoError(QStringLiteral("جلد باید تصویر JPEG باشد: %1").arg(path));
 }
-
-} // namespace
 
 void addPublication(const QStringList &args)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/bookrecord.h"
+
 #include <QStringList>
 
 // The publisher tool's commands. Each takes its arguments (after the command name), prints
@@ -13,11 +15,19 @@ void listLibrary(const QStringList &args);
 void searchLibrary(const QStringList &args);
 void reindexLibrary(const QStringList &args);
 void writeTree(const QStringList &args);
+<<<<<<< HEAD
 void makeSampleLibrary(const QStringList &args);
+=======
+void makePackage(const QStringList &args);
+>>>>>>> main
 
 // Small shared helpers of the commands.
 void print(const QString &line);
 QString requireArgument(const QStringList &args, int index, const char *what);
 QString optionValue(const QStringList &args, const QString &option);
+// Shared by the commands that take a publication's files (add, package).
+QByteArray readFile(const QString &path, const QString &what);
+BookRecord readMetadata(const QString &path);
+void checkJpeg(const QByteArray &bytes, const QString &path);
 
 } // namespace publisher

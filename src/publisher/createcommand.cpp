@@ -5,6 +5,7 @@
 #include "data/libraryschema.h"
 #include "data/librarysettings.h"
 #include "data/ruvoerror.h"
+#include "updates/core/packagesecrets.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,7 @@ void createLibrary(const QStringList &args)
     const QString key = LibrarySettings::newKey();
     try {
         LibrarySettings::write(home.settingsFile(), key);
+        PackageSecrets::ensureInSettings(home.settingsFile());
         auto db = LibraryDatabase::create(home.databaseFile(), key);
         createLibrarySchema(*db);
     } catch (const RuvoError &) {

@@ -23,7 +23,14 @@ PageIndexer::Result PageIndexer::indexBook(qint64 key, qint64 volume, const QStr
         m_lastError = QStringLiteral("نشریه‌ی %1 سند PDF ندارد.").arg(key);
         return PdfMissing;
     }
+    return indexBookPdf(key, volume, subtitle, title, pdf, progress);
+}
 
+PageIndexer::Result PageIndexer::indexBookPdf(qint64 key, qint64 volume, const QString &subtitle,
+                                           const QString &title, const QByteArray &pdf,
+                                           const Progress &progress)
+{
+    m_lastError.clear();
     try {
         Statement removePages = m_db.prepare(
             QStringLiteral("delete from tblpagestext where bookid MATCH ?"));

@@ -26,6 +26,10 @@ public:
 
     Result indexBook(qint64 key, qint64 volume, const QString &subtitle, const QString &title,
                      const Progress &progress = {});
+    // The same with the PDF's bytes at hand (the installer has them in a file already), so the
+    // stored blob need not be read back whole.
+    Result indexBookPdf(qint64 key, qint64 volume, const QString &subtitle, const QString &title,
+                        const QByteArray &pdf, const Progress &progress = {});
 
     // Why the last call did not answer Indexed, for messages and the publisher tool.
     QString lastError() const { return m_lastError; }

@@ -1,0 +1,100 @@
+#include "publisher/commands.h"
+
+#include "data/libraryhome.h"
+#include "data/ruvoerror.h"
+#include "reader/pdf/pdfdocument.h"
+#include "updates/core/packageformat.h"
+#include "updates/core/packagesecrets.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace publisher {
+namespace {
+
+BookInfo bookInfo(const BookRecord &book)
+{
+    BookInfo info;
+    info.title = book.title;
+    info.subtitle = book.subtitle;
+    info.publisher = book.publisher;
+    info.author = book.author;
+    info.pubyear = book.pyear;
+    info.pubplace = book.pubplace;
+    info.period = book.period;
+    info.tiraj = qint32(book.tiraj);
+    info.vol = qint32(book.vol);
+    info.pages = book.pages;
+    info.kind = quint16(book.kind);
+    info.size = book.size;
+    info.isbn = book.isbn;
+    info.abstraction = book.abstract;
+    return info;
+}
+
+// A reply field may not carry the separator or a line break.
+QString replyField(const QString &text)
+{
+    QString field = text;
+    field.replace(QLatin1Char(';'), QLatin1Char(','));
+    field.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    field.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return field;
+}
+
+} // namespace
+
+// ruvo-publisher package HOME --meta META.json --pdf FILE.pdf --cover FILE.jpg --out FILE
+//                 [--update-no TEXT] [--path /PATH]
+// Makes an update package with the package keys of HOME's settings and prints the package's line
+// of the update service's reply.
+void makePackage(const QStringList &args)
+{
+    const LibraryHome home(requireArgument(args, 0, "پوشه‌ی کتابخانه"));
+    const QString metaPath = optionValue(args, QStringLiteral("--meta"));
+    const QString pdfPath = optionValue(args, QStringLiteral("--pdf"));
+    const QString coverPath = optionValue(args, QStringLiteral("--cover"));
+    const QString outPath = optionValue(args, QStringLiteral("--out"));
+    if (metaPath.isEmpty() || pdfPath.isEmpty() || coverPath.isEmpty() || outPath.isEmpty())
+        throw RuvoError(QStringLiteral("بسته به --meta، --pdf، --cover و --out نیاز دارد."));
+
+    BookRecord book = readMetadata(metaPath);
+    if (!book.key || *book.key < 1 || *book.key > 0x7FFFFFFF)
+        throw RuvoError(QStringLiteral("مشخصات بسته باید کلید نشریه (key) را داشته باشد."));
+    {
+        const QByteArray pdf = readFile(pdfPath, QStringLiteral("سند PDF"));
+        QString error;
+        const auto document = PdfDocument::fromData(pdf, &error);
+        if (!document)
+            throw RuvoError(error + QStringLiteral(" (") + pdfPath + QLatin1Char(')'));
+        if (book.pages <= 0)
+            book.pages = document->pageCount();
+    }
+    checkJpeg(readFile(coverPath, QStringLiteral("تصویر جلد")), coverPath);
+
+    const QString updateNo = optionValue(args, QStringLiteral("--update-no")).isEmpty()
+        ? QString::number(*book.key) : optionValue(args, QStringLiteral("--update-no"));
+    if (updateNo.size() > 5 || updateNo.contains(QLatin1Char(';')))
+        throw RuvoError(QStringLiteral("شماره‌ی بروزرسانی باید حداکثر ۵ نویسه و بی «;» باشد."));
+    QString path = optionValue(args, QStringLiteral("--path"));
+    if (path.isEmpty())
+        path = QLatin1Char('/') + QFileInfo(outPath).fileName();
+    if (!path.startsWith(QLatin1Char('/')))
+        throw RuvoError(QStringLiteral("مسیر بسته باید با «/» آغاز شود."));
+
+    const PackageSecrets secrets = PackageSecrets::ensureInSettings(home.settingsFile());
+    QTemporaryDir work(QFileInfo(outPath).absolutePath() + QStringLiteral("/.ruvo-package-XXXXXX"));
+    if (!work.isValid())
+        throw RuvoError(QStringLiteral("پوشه‌ی کار ساخته نشد کنار %1").arg(isolatedPath(outPath)));
+    packageformat::pack(pdfPath, coverPath, bookInfo(book), secrets, work.path(), outPath);
+
+    // id;updateno;bookID;title;subtitle;vol;pubyear;edition;pages;kind;update;filesize;ver;path
+    const QStringList line = {
+        QString::number(*book.key), updateNo, QString::number(*book.key), replyField(book.title), replyField(book.subtitle),
+        QString::number(book.vol), replyField(book.pyear), QString::number(book.period),
+        QString::number(book.pages), QString::number(book.kind), QString(),
+        QString::number(QFileInfo(outPath).size()), QStringLiteral("1"), path};
+    print(line.join(QLatin1Char(';')));
+}
+
+} // namespace publisher

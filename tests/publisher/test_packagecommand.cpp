@@ -1,0 +1,112 @@
+#include "data/openlibrary.h"
+#include "support/fixtures.h"
+#include "updates/core/packageformat.h"
+#include "updates/core/packageinstaller.h"
+#include "updates/core/packagesecrets.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ToolResult
+{
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+ToolResult tool(const QStringList &args)
+{
+    QProcess process;
+    process.start(fixtures::binaryPath(QStringLiteral("src/publisher/ruvo-publisher")), args);
+    process.waitForFinished(60000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString write(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    QFile file(dir.filePath(name));
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return file.fileName();
+}
+
+} // namespace
+
+// The tool's package is what the program installs: made from files, unpacked with the keys of the
+// library's settings, installed and found by a word of its pages.
+TEST(PackageCommand, MakesAPackageThatInstalls)
+{
+    QTemporaryDir dir;
+    const QString home = dir.filePath(QStringLiteral("library"));
+    ASSERT_EQ(tool({QStringLiteral("create"), home}).exitCode, 0);
+    QImage cover(30, 40, QImage::Format_RGB32);
+    cover.fill(Qt::darkRed);
+    QBuffer jpeg;
+    jpeg.open(QIODevice::WriteOnly);
+    cover.save(&jpeg, "JPEG");
+    const QString coverFile = write(dir, QStringLiteral("cover.jpg"), jpeg.data());
+    const QString pdfFile = write(dir, QStringLiteral("book.pdf"),
+                                  fixtures::makePdf({QStringLiteral("کاروان شتر"), QStringLiteral("صحرای خاموش")}));
+    const QString metaFile = write(dir, QStringLiteral("meta.json"), QJsonDocument(QJsonObject{
+        {QStringLiteral("key"), 12}, {QStringLiteral("title"), QStringLiteral("سفرنامه‌ی 'شرق'")},
+        {QStringLiteral("kind"), 2}, {QStringLiteral("vol"), 1}, {QStringLiteral("subtitle"), QStringLiteral("بخش یکم")},
+        {QStringLiteral("size"), QStringLiteral("وزیری")}, {QStringLiteral("pyear"), QStringLiteral("1402")},
+        {QStringLiteral("abstract"), QStringLiteral("سفری؛ با ; و\nسطر دوم")}}).toJson());
+    const QString package = dir.filePath(QStringLiteral("travel.pkg"));
+
+    const ToolResult made = tool({QStringLiteral("package"), home, QStringLiteral("--meta"), metaFile, QStringLiteral("--pdf"), pdfFile,
+                           QStringLiteral("--cover"), coverFile, QStringLiteral("--out"), package,
+                           QStringLiteral("--update-no"), QStringLiteral("0101")});
+    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+    const QStringList line = made.out.trimmed().split(QLatin1Char(';'));
+    ASSERT_EQ(line.size(), 14) << made.out.toStdString();
+    EXPECT_EQ(line.at(1), QStringLiteral("0101"));
+    EXPECT_EQ(line.at(2), QStringLiteral("12"));
+    EXPECT_EQ(line.at(8), QStringLiteral("2"));  // pages, from the PDF
+    EXPECT_EQ(line.at(11), QString::number(QFile(package).size()));
+    EXPECT_EQ(line.at(13), QStringLiteral("/travel.pkg"));
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral(".ruvo-package-*")}, QDir::Dirs | QDir::Hidden).isEmpty());
+
+    const LibraryHome library(home);
+    QTemporaryDir work;
+    const auto unpacked = packageformat::unpack(package, PackageSecrets::fromSettings(library.settingsFile()), work.path());
+    EXPECT_EQ(unpacked.info.abstraction, QStringLiteral("سفری؛ با ; و\nسطر دوم"));
+    EXPECT_EQ(unpacked.info.size, QStringLiteral("وزیری"));
+    PackageOrder order;
+    order.bookID = 12;
+    order.updateno = QStringLiteral("0101");
+    order.booktitle = line.at(3);
+    order.kind = 2;
+    auto db = openLibrary(library);
+    PackageInstaller installer(*db);
+    ASSERT_EQ(installer.install(unpacked, order), PackageInstaller::Installed) << installer.lastError().toStdString();
+    db.reset();
+
+    const ToolResult found = tool({QStringLiteral("search"), home, QStringLiteral("صحرای")});
+    EXPECT_TRUE(found.out.contains(QStringLiteral("12\t2\t"))) << found.out.toStdString();
+    EXPECT_TRUE(found.out.contains(QStringLiteral("سفرنامه‌ی 'شرق' (ج 1) بخش یکم"))) << found.out.toStdString();
+}
+
+TEST(PackageCommand, RefusesIncompleteInput)
+{
+    QTemporaryDir dir;
+    const QString home = dir.filePath(QStringLiteral("library"));
+    ASSERT_EQ(tool({QStringLiteral("create"), home}).exitCode, 0);
+    const QString metaFile = write(dir, QStringLiteral("meta.json"), QJsonDocument(QJsonObject{
+        {QStringLiteral("title"), QStringLiteral("بی کلید")}}).toJson());
+    const QString pdfFile = write(dir, QStringLiteral("book.pdf"), fixtures::makePdf({QStringLiteral("متن")}));
+    const ToolResult noCover = tool({QStringLiteral("package"), home, QStringLiteral("--meta"), metaFile, QStringLiteral("--pdf"), pdfFile,
+                              QStringLiteral("--out"), dir.filePath(QStringLiteral("x.pkg"))});
+    EXPECT_EQ(noCover.exitCode, 1);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("x.pkg"))));
+}
