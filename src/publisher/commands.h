@@ -15,11 +15,8 @@ void listLibrary(const QStringList &args);
 void searchLibrary(const QStringList &args);
 void reindexLibrary(const QStringList &args);
 void writeTree(const QStringList &args);
-<<<<<<< HEAD
-void makeSampleLibrary(const QStringList &args);
-=======
 void makePackage(const QStringList &args);
->>>>>>> main
+void makeSampleLibrary(const QStringList &args);
 
 // Small shared helpers of the commands.
 void print(const QString &line);
