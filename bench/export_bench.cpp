@@ -68,23 +68,31 @@ NoteParagraph paragraph(int n, const NoteCharFormat &format)
     return p;
 }
 
-// Paragraphs are added until the printed note has the pages asked for.
+// A note that prints on the pages asked for: paragraphs in the number one page holds, found
+// by halving between too few and too many.
 NoteDocument longNote(int pages, QPdfWriter *device)
 {
-    NoteDocument note;
     const NoteCharFormat format = defaultNoteCharFormat();
-    int n = 0;
-    for (int step = 512;; step = std::max(8, step)) {
-        for (int i = 0; i < step; ++i)
-            note.paragraphs.push_back(paragraph(++n, format));
-        const int have = NotePrintLayout(note, notertf::pageHeaderLine(), device).pageCount();
-        if (have >= pages) {
-            while (NotePrintLayout(note, notertf::pageHeaderLine(), device).pageCount() > pages)
-                note.paragraphs.pop_back();
-            return note;
-        }
-        step = int(double(n) / have * (pages - have)) + 1;
+    auto noteOf = [&](int paragraphs) {
+        NoteDocument note;
+        for (int n = 1; n <= paragraphs; ++n)
+            note.paragraphs.push_back(paragraph(n, format));
+        return note;
+    };
+    auto pagesOf = [&](int paragraphs) {
+        return NotePrintLayout(noteOf(paragraphs), notertf::pageHeaderLine(), device).pageCount();
+    };
+    const int perPage = std::max(1, 100 / pagesOf(100) );
+    int low = 1;
+    int high = perPage * pages * 2;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (pagesOf(middle) <= pages)
+            low = middle;
+        else
+            high = middle - 1;
     }
+    return noteOf(low);
 }
 
 } // namespace

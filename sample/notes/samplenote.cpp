@@ -1,6 +1,7 @@
 // Adds a sample note to a library, for the screenshots and walk-throughs of the note editor:
 // a heading, mixed formatting, two footnotes, a page break and a small picture.
-//   ruvo-sample-note HOME TITLE
+//   ruvo-sample-note HOME TITLE [short]
+// With "short" the note is two plain paragraphs.
 #include "data/libraryhome.h"
 #include "data/openlibrary.h"
 #include "data/ruvoerror.h"
@@ -99,6 +100,16 @@ NoteDocument sampleNote()
     return d;
 }
 
+NoteDocument shortNote()
+{
+    NoteDocument d;
+    d.paragraphs.push_back(paragraph(NoteAlignment::Right,
+        {NoteItem::textRun(QStringLiteral("کتاب‌هایی که این ماه خواندم:"), face(16, true))}));
+    d.paragraphs.push_back(paragraph(NoteAlignment::Right,
+        {NoteItem::textRun(QStringLiteral("کتاب اول، کتاب دوم و نیمی از کتاب سوم."), face(14))}));
+    return d;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -106,14 +117,15 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: ruvo-sample-note HOME TITLE\n");
+    const bool brief = argc == 4 && qstrcmp(argv[3], "short") == 0;
+    if (argc != 3 && !brief) {
+        std::fprintf(stderr, "usage: ruvo-sample-note HOME TITLE [short]\n");
         return 2;
     }
     try {
         auto db = openLibrary(LibraryHome(QString::fromLocal8Bit(argv[1])));
         NoteStore store(*db);
-        store.create(QString::fromLocal8Bit(argv[2]), writeStoredNote(sampleNote()));
+        store.create(QString::fromLocal8Bit(argv[2]), writeStoredNote(brief ? shortNote() : sampleNote()));
     } catch (const RuvoError &error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

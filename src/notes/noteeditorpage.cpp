@@ -9,6 +9,8 @@
 #include "data/ruvoerror.h"
 #include "notes/core/notestoredform.h"
 #include "notes/core/notetextdocument.h"
+#include "notes/noteexportflow.h"
+#include "notes/noteprintpreview.h"
 #include "notes/noteslistdialog.h"
 #include "notes/notetextedit.h"
 
@@ -195,12 +197,12 @@ void NoteEditorPage::buildEditors()
     });
     connect(m_body, &NoteTextEdit::focusEntered, this, [this] {
         m_activeEditor = m_body;
-        tool(Tool::Footnote)->setEnabled(true);
+        enableFootnoteButton(true);
         hideLists();
     });
     connect(m_footnote, &NoteTextEdit::focusEntered, this, [this] {
         m_activeEditor = m_footnote;
-        tool(Tool::Footnote)->setEnabled(false);
+        enableFootnoteButton(false);
         hideLists();
         syncToolbar();
     });
@@ -259,12 +261,19 @@ void NoteEditorPage::buildTools()
     connect(m_tools[Tool::Delete], &StateButton::clicked, this, &NoteEditorPage::deleteNote);
     connect(m_tools[Tool::Export], &StateButton::clicked, this, [this] {
         commitFootnote();
-        Q_EMIT exportRequested();
+        // Without a note folder the save dialog starts in the home folder.
+        noteexportflow::run(this, document(), m_title->text(),
+                            m_notesFolderUsable ? m_notesFolder : QString());
     });
     connect(m_tools[Tool::Print], &StateButton::clicked, this, [this] {
         commitFootnote();
-        Q_EMIT printRequested();
+        NotePrintPreview::open(document(), m_title->text(), this);
     });
+    connect(this, &NoteEditorPage::exportRequested, this, [this] {
+        noteexportflow::run(this, document(), m_title->text(), m_notesFolder);
+    });
+    connect(this, &NoteEditorPage::printRequested, this,
+            [this] { NotePrintPreview::open(document(), m_title->text(), this); });
     connect(m_tools[Tool::Larger], &StateButton::clicked, this, [this] { textConversion(TextConversion::Larger); });
     connect(m_tools[Tool::Smaller], &StateButton::clicked, this, [this] { textConversion(TextConversion::Smaller); });
     connect(m_tools[Tool::FontColour], &StateButton::clicked, this, &NoteEditorPage::chooseTextColour);
@@ -645,6 +654,17 @@ void NoteEditorPage::insertFootnote()
     m_footnote->setFocus();
 }
 
+void NoteEditorPage::enableFootnoteButton(bool enabled)
+{
+    StateButton *button = tool(Tool::Footnote);
+    if (button->isEnabled() == enabled)
+        return;
+    button->setEnabled(enabled);
+    // The button turns off under the pointer that pressed it; it comes back at rest.
+    if (enabled)
+        button->setPictures(noteart::toolPictures(m_ground, Tool::Footnote));
+}
+
 void NoteEditorPage::fontChosen()
 {
     QListWidgetItem *item = m_fontList->currentItem();
@@ -796,6 +816,6 @@ void NoteEditorPage::deactivateFootnote(bool force)
     styleEditor(m_footnote, false);
     if (m_activeEditor == m_footnote) {
         m_activeEditor = m_body;
-        tool(Tool::Footnote)->setEnabled(true);
+        enableFootnoteButton(true);
     }
 }

@@ -62,7 +62,7 @@ public:
     bool notesFolderUsable() const { return m_notesFolderUsable; }
     QString notesFolder() const { return m_notesFolder; }
 
-    // For the export and print preview and for tests.
+    // The open note as it stands in the editor (export and print read it), and parts for tests.
     NoteTextEdit *body() const { return m_body; }
     NoteTextEdit *footnoteEditor() const { return m_footnote; }
     StateButton *tool(noteart::Tool tool) const;
@@ -76,11 +76,6 @@ public:
     NoteDocument document() const;
 
     static QString footnotePlaceholder();
-
-Q_SIGNALS:
-    // The export and print buttons; their dialogs read document().
-    void exportRequested();
-    void printRequested();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -104,6 +99,7 @@ private:
     void insertPageBreak();
     void removePageBreak();
     void insertFootnote();
+    void enableFootnoteButton(bool enabled);
     void fontChosen();
     void sizeChosen();
     void hideLists();

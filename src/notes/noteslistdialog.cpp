@@ -60,7 +60,6 @@ NotesListDialog::NotesListDialog(NoteStore &store, std::optional<qint64> openNot
         head->setBackground(columns[c].headerColour);
         head->setTextAlignment(Qt::AlignCenter);
         m_table->setHorizontalHeaderItem(c, head);
-        m_table->setColumnWidth(c, columns[c].width);
     }
     m_table->horizontalHeader()->setFont(theme::font(theme::Face::Interface, 12, QFont::Bold));
     // Header colours show only with a plain header style.
@@ -87,6 +86,9 @@ NotesListDialog::NotesListDialog(NoteStore &store, std::optional<qint64> openNot
         if (openNote && e.rowId == *openNote)
             m_table->setCurrentCell(r, 0);
     }
+    m_table->horizontalHeader()->setMinimumSectionSize(20);
+    for (int c = 0; c < 5; ++c)
+        m_table->setColumnWidth(c, columns[c].width);
     connect(m_table, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { chooseRow(row); });
 }
 

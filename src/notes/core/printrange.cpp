@@ -4,7 +4,7 @@
 
 PrintRange PrintRange::fromBoxes(int first, int last, int pageCount)
 {
-    PrintRange range{qMax(1, first), last};
+    PrintRange range{first, last};
     if (range.last < range.first)
         range.first = range.last;
     if (range.last > pageCount)

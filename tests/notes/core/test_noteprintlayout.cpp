@@ -95,6 +95,13 @@ TEST(NotePrintLayout, EveryPageHasTheHeaderAndEachFootnoteSitsWithItsMarker)
         ASSERT_NE(markerPage, -1) << "paragraph " << i << " lost";
         EXPECT_EQ(footnotePage, markerPage) << "footnote " << i;
     }
+    // The footnotes stand below the body, never over it: pdftotext gives lines top to bottom.
+    for (int page = 0; page < count; ++page) {
+        const int lastBody = int(pages[page].lastIndexOf(QRegularExpression(QStringLiteral("P\\d"))));
+        const int firstFootnote = int(pages[page].indexOf(QRegularExpression(QStringLiteral("F\\d"))));
+        if (firstFootnote >= 0)
+            EXPECT_LT(lastBody, firstFootnote) << "page " << page + 1;
+    }
     // Nothing of the body is lost at a page's edge.
     for (int i = 1; i <= 160; ++i) {
         const QRegularExpression marker(QStringLiteral("P%1(?!\\d)").arg(i));

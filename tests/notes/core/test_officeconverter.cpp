@@ -37,6 +37,7 @@ struct Fixture
                                 const OfficeConverter::KeepWaiting &keepWaiting = {})
     {
         OfficeConverter converter(fakeOffice(dir, body), dir.filePath(QStringLiteral("profile")));
+        converter.setTimeLimit(20000); // a stand-in that hangs fails the test, not the run
         return converter.convert("{\\rtf1 note}", target, noteexport::Format::Docx, keepWaiting);
     }
     QByteArray targetBytes() const
@@ -107,7 +108,9 @@ TEST(OfficeConverter, CancelStopsTheConverter)
 TEST(OfficeConverter, ATimeLimitStopsAHungConverter)
 {
     Fixture f;
-    OfficeConverter converter(fakeOffice(f.dir, "sleep 30\n"), f.dir.filePath(QStringLiteral("p")));
+    // Left alone, it would write its output after half a minute.
+    OfficeConverter converter(fakeOffice(f.dir, "sleep 30\n" + kCopies),
+                              f.dir.filePath(QStringLiteral("p")));
     converter.setTimeLimit(300);
     const auto result = converter.convert("{\\rtf1 x}", f.target, noteexport::Format::Docx);
     EXPECT_EQ(result.status, Status::Failed);

@@ -1,0 +1,28 @@
+// Shows the note export's save dialog or the note print preview over a note with every
+// property, for tools/screenshots-notes-export.sh to photograph under a virtual screen.
+//   ruvo-note-shots preview|export
+#include "notes/core/richnote.h"
+#include "notes/noteexportflow.h"
+#include "notes/noteprintpreview.h"
+#include "notes/core/officeconverter.h"
+
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    app.setLayoutDirection(Qt::RightToLeft);
+    const QString what = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("preview");
+    NoteDocument note = richnote::everyProperty();
+    const NoteDocument more = richnote::longNote(40);
+    note.paragraphs.insert(note.paragraphs.end(), more.paragraphs.begin(), more.paragraphs.end());
+    const QString title = QStringLiteral("یادداشت‌های فصل دوم: کتابخانه و خواندن");
+    if (what == QLatin1String("export")) {
+        noteexportflow::chooseTarget(nullptr, title, QDir::tempPath(),
+                                     !OfficeConverter::findProgram().isEmpty());
+        return 0;
+    }
+    NotePrintPreview::open(note, title, nullptr);
+    return 0;
+}
