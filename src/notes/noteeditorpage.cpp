@@ -269,11 +269,6 @@ void NoteEditorPage::buildTools()
         commitFootnote();
         NotePrintPreview::open(document(), m_title->text(), this);
     });
-    connect(this, &NoteEditorPage::exportRequested, this, [this] {
-        noteexportflow::run(this, document(), m_title->text(), m_notesFolder);
-    });
-    connect(this, &NoteEditorPage::printRequested, this,
-            [this] { NotePrintPreview::open(document(), m_title->text(), this); });
     connect(m_tools[Tool::Larger], &StateButton::clicked, this, [this] { textConversion(TextConversion::Larger); });
     connect(m_tools[Tool::Smaller], &StateButton::clicked, this, [this] { textConversion(TextConversion::Smaller); });
     connect(m_tools[Tool::FontColour], &StateButton::clicked, this, &NoteEditorPage::chooseTextColour);
