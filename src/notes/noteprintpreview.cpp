@@ -131,13 +131,12 @@ NotePrintPreview::NotePrintPreview(const NoteDocument &note, const QString &titl
 
     auto *titleLabel = new QLabel(title, m_background);
     titleLabel->setObjectName(QStringLiteral("lbltitle"));
-    titleLabel->setGeometry(kTitleStrip.adjusted(24, 0, -24, -4));
+    titleLabel->setGeometry(kTitleStrip.adjusted(0, 0, 0, -3));
     titleLabel->setAlignment(Qt::AlignCenter);
     titleLabel->setTextFormat(Qt::PlainText);
     titleLabel->setFont(theme::font(theme::Face::Heading, 18, QFont::Bold));
-    QPalette titlePalette = titleLabel->palette();
-    titlePalette.setColor(QPalette::WindowText, theme::colour::paper);
-    titleLabel->setPalette(titlePalette);
+    titleLabel->setStyleSheet(QStringLiteral("background: %1; color: %2; padding: 0 24px;")
+                                  .arg(theme::colour::teal.name(), theme::colour::paper.name()));
 
     m_preview = new QPrintPreviewWidget(&m_printer, this);
     m_preview->setGeometry(kPreviewCard.adjusted(6, 6, -6, -6));
