@@ -11,6 +11,7 @@ packages=(
   googletest
   libreoffice-writer-nogui
   xvfb xauth imagemagick xdotool x11-utils time
+  dpkg-dev desktop-file-utils appstream lintian
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 #include "app/artwork.h"
 #include "app/core/picturefile.h"
+#include "data/installlayout.h"
 
 #include <QFile>
 
@@ -34,7 +35,7 @@ ButtonPictures takeButton(const QVector<QImage> &list, qsizetype &at)
 
 QString storedShellPicturesFile()
 {
-    return QStringLiteral(RUVO_SHELL_PICTURES_FILE);
+    return installlayout::shellPicturesFile();
 }
 
 QVector<QImage> shellPictures(const QString &title)

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/artwork.h"
+#include "app/core/firststart.h"
 #include "app/messagebox.h"
 #include "app/resources.h"
 #include "app/frontpage.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
 #include <QToolTip>
 #include <future>
 
@@ -27,6 +29,9 @@ EarlyChecks runEarlyChecks(const QByteArray &pdf, const LibraryHome &home)
     checks.engineUsable = pdfEngineOpens(pdf);
     if (!checks.engineUsable)
         return checks; // nothing else of the start-up runs
+    checks.noLibrary = homeHasNoLibrary(home);
+    if (checks.noLibrary)
+        return checks;
     try {
         checks.database = openLibrary(home);
     } catch (const RuvoError &error) {
@@ -86,6 +91,8 @@ StartupOutcome RuvoSession::start()
 
     StartupSteps steps;
     steps.pdfEngineUsable = [&] { return early.engineUsable; };
+    steps.libraryPresent = [&] { return !early.noLibrary; };
+    steps.firstStartMessage = [this] { return firstStartMessage(m_options.home); };
     steps.openDatabase = [&] {
         if (early.databaseError)
             throw RuvoError(*early.databaseError);
@@ -140,12 +147,18 @@ bool pdfEngineOpens(const QByteArray &pdf)
 
 void showStartupMessage(const StartupMessage &message)
 {
-    showMessageBox(nullptr, QMessageBox::Critical, message.text, message.caption);
+    showMessageBox(nullptr,
+                   message.kind == StartupMessage::Information ? QMessageBox::Information : QMessageBox::Critical,
+                   message.text, message.caption);
 }
 
 void prepareApplication(QApplication &app)
 {
     app.setApplicationName(QStringLiteral("ruvo"));
+    // The desktop entry's name and the icon the window system shows beside the window (the
+    // SVG is read only when the window is first shown).
+    app.setDesktopFileName(QStringLiteral("ir.tavo.Ruvo"));
+    app.setWindowIcon(QIcon(QStringLiteral(":/ruvo/icon.svg")));
     app.setLayoutDirection(Qt::RightToLeft);
     app.setFont(theme::font(theme::Face::Interface, 13));
     // Hints in the program's colours: ink on light paper.
@@ -162,6 +175,7 @@ int runRuvo(QApplication &app, RuvoSession &session,
     switch (session.start()) {
     case StartupOutcome::Run: break;
     case StartupOutcome::WrongVersion: return 0; // a quiet end, as if closed
+    case StartupOutcome::NoLibrary: return 0;    // told how to make one
     case StartupOutcome::EngineMissing:
     case StartupOutcome::DatabaseFailed:
     case StartupOutcome::PagesFailed: return 1;

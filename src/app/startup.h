@@ -20,6 +20,7 @@ class ShellWindow;
 struct EarlyChecks
 {
     bool engineUsable = false;
+    bool noLibrary = false; // a first start: the home holds no library at all
     std::unique_ptr<LibraryDatabase> database;
     std::optional<QString> databaseError;
 };

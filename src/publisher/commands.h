@@ -18,6 +18,7 @@ void reindexLibrary(const QStringList &args);
 void writeTree(const QStringList &args);
 void serveUpdates(const QStringList &args);
 void makePackage(const QStringList &args);
+void makeSampleLibrary(const QStringList &args);
 
 // Small shared helpers of the commands.
 void print(const QString &line);

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QMessageBox>
 #include <QTimer>
@@ -101,6 +103,23 @@ TEST(Startup, ALibraryThatWillNotOpenShowsTheEngineTextOnceAndEnds)
         EXPECT_FALSE(expected.isEmpty()) << c.name;
         EXPECT_EQ(start.session.shell(), nullptr) << c.name;
     }
+}
+
+TEST(Startup, AHomeWithoutAnyLibraryIsAFirstStartThatNamesTheSampleCommand)
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("ruvo"));
+    for (const QString &root : {dir.path(), missing}) {
+        RecordedStart start{LibraryHome(root)};
+        EXPECT_EQ(start.session.start(), StartupOutcome::NoLibrary) << qPrintable(root);
+        ASSERT_EQ(start.messages.size(), 1) << qPrintable(root);
+        EXPECT_EQ(start.messages[0].kind, StartupMessage::Information);
+        EXPECT_TRUE(start.messages[0].text.contains(QStringLiteral("ruvo-publisher sample")));
+        EXPECT_TRUE(start.messages[0].text.contains(root));
+        EXPECT_EQ(start.session.shell(), nullptr);
+        EXPECT_EQ(start.session.database(), nullptr);
+    }
+    EXPECT_FALSE(QFileInfo::exists(missing)); // a first start makes nothing
 }
 
 TEST(Startup, AnyVersionButOneEndsQuietlyWithoutAWindow)

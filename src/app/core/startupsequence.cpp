@@ -26,6 +26,11 @@ StartupOutcome runStartupSequence(const StartupSteps &steps)
         return StartupOutcome::EngineMissing;
     }
 
+    if (steps.libraryPresent && !steps.libraryPresent()) {
+        steps.showMessage(steps.firstStartMessage());
+        return StartupOutcome::NoLibrary;
+    }
+
     try {
         steps.openDatabase();
     } catch (const RuvoError &error) {

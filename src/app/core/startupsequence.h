@@ -19,7 +19,7 @@ bool isSupportedVersion(const VersionRow &row);
 
 struct StartupMessage
 {
-    enum Kind { Error };
+    enum Kind { Error, Information };
     Kind kind;
     QString text;
     QString caption;
@@ -33,6 +33,8 @@ StartupMessage engineMissingMessage();
 struct StartupSteps
 {
     std::function<bool()> pdfEngineUsable;
+    std::function<bool()> libraryPresent;                   // optional: false on a first start
+    std::function<StartupMessage()> firstStartMessage;      // shown when there is no library
     std::function<void()> openDatabase;                     // throws RuvoError
     std::function<void()> createUpdateDialog;               // optional
     std::function<std::optional<VersionRow>()> readVersion; // throws RuvoError
@@ -44,6 +46,7 @@ enum class StartupOutcome {
     Run,            // everything is built; the shell may be shown
     EngineMissing,  // the PDF engine failed; its box was shown
     DatabaseFailed, // the library could not be opened; the engine's text was shown
+    NoLibrary,      // a first start: the home holds no library; the way to get one was shown
     WrongVersion,   // no version row, an unreadable one, or a version other than "1"; no message
     PagesFailed,    // a page could not read what it shows (the publication lists); its box was shown
 };

@@ -11,6 +11,7 @@ namespace {
 struct FakeStart
 {
     bool engineWorks = true;
+    bool hasLibrary = true;
     QString databaseError;                  // thrown by openDatabase when not empty
     bool versionQueryFails = false;
     QString pagesError;                     // thrown by buildWindows when not empty
@@ -24,6 +25,10 @@ struct FakeStart
     {
         StartupSteps steps;
         steps.pdfEngineUsable = [this] { ran << QStringLiteral("engine"); return engineWorks; };
+        steps.libraryPresent = [this] { return hasLibrary; };
+        steps.firstStartMessage = [] {
+            return StartupMessage{StartupMessage::Information, QStringLiteral("no library"), QString()};
+        };
         steps.openDatabase = [this] {
             ran << QStringLiteral("database");
             if (!databaseError.isEmpty())
@@ -46,6 +51,16 @@ struct FakeStart
         return runStartupSequence(steps);
     }
 };
+
+TEST(StartupSequence, AFirstStartTellsTheWayToALibraryAndOpensNothing)
+{
+    FakeStart start;
+    start.hasLibrary = false;
+    EXPECT_EQ(start.run(), StartupOutcome::NoLibrary);
+    EXPECT_EQ(start.ran, QStringList{QStringLiteral("engine")});
+    ASSERT_EQ(start.messages.size(), 1);
+    EXPECT_EQ(start.messages[0].text, QStringLiteral("no library"));
+}
 
 TEST(StartupSequence, AGoodLibraryBuildsTheWindowsInOrder)
 {
