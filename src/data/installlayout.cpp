@@ -40,6 +40,12 @@ QString sampleSourceFolder()
     return data.isEmpty() ? QStringLiteral(RUVO_SOURCE_SAMPLE_FOLDER) : data + QStringLiteral("/sample");
 }
 
+QString engineModuleFolder()
+{
+    return installedDataFolder().isEmpty() ? QStringLiteral(RUVO_PDF_ENGINE_DIR)
+                                           : besideProgram(RUVO_PRIVATE_LIBRARY_FROM_PROGRAM);
+}
+
 QString sampleTypesetter()
 {
     return installedDataFolder().isEmpty() ? QStringLiteral(RUVO_BUILD_SAMPLE_TYPESETTER)

@@ -18,6 +18,9 @@ QString installedDataFolder();
 QString shellPicturesFile();
 // The sample library's sources (library.json, texts, covers' plan, about document, tree).
 QString sampleSourceFolder();
+// The folder of the PDF engine module: the private library folder of an installation, else
+// the build's folder.
+QString engineModuleFolder();
 // The program that typesets the sample library's publications.
 QString sampleTypesetter();
 

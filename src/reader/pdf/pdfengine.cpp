@@ -1,5 +1,6 @@
 // Loads the engine module and hands it the openings (see pdfdocument.h).
 #include "reader/pdf/pdfdocument.h"
+#include "data/installlayout.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,16 +20,14 @@ struct Engine
 };
 
 // The module by its full path, never by bare name: a bare name would let the library search
-// path (LD_LIBRARY_PATH among it) choose which library the program loads. RUVO_PDF_ENGINE_DIR is
-// absolute, or relative to the folder of the running program (as an installation lays it out).
+// path (LD_LIBRARY_PATH among it) choose which library the program loads. An installed program
+// finds it in its private library folder; one run from the build, in the build's folder
+// (RUVO_PDF_ENGINE_DIR: absolute, or relative to the folder of the running program).
 QString enginePath()
 {
-    QString folder = QStringLiteral(RUVO_PDF_ENGINE_DIR);
-    if (QDir::isRelativePath(folder)) {
-        // The program's own file, from the kernel: this may run before the application object.
-        const QString program = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
-        folder = QFileInfo(program).absolutePath() + QLatin1Char('/') + folder;
-    }
+    QString folder = installlayout::engineModuleFolder();
+    if (QDir::isRelativePath(folder))
+        folder = installlayout::programFolder() + QLatin1Char('/') + folder;
     return QDir::cleanPath(folder + QLatin1Char('/') + QStringLiteral(RUVO_PDF_ENGINE_MODULE));
 }
 
