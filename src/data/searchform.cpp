@@ -125,7 +125,7 @@ struct PresentationForms
 
     const QString *find(char16_t c) const
     {
-        if (c < kFirst)
+        if (c < kFirst || c > kLast)
             return nullptr;
         const QString &found = letters.at(c - kFirst);
         return found.isEmpty() ? nullptr : &found;

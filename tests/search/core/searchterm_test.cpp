@@ -22,6 +22,7 @@ TEST(SearchTerm, WritesTheWordInTheIndexForm)
         {"می‌دانیم", "(میدانیم OR \"می دانیم\")"},
         {"\"ما می‌دان*\"", "(\"ما میدان*\" OR \"ما می دان*\")"},
         {"\u064E", "\u064E"}, // nothing left after folding: passed as typed
+        {"\uFFFF\uFF21", "\uFFFF\uFF21"}, // past the presentation forms: unchanged
     };
     for (const auto &c : cases)
         EXPECT_EQ(matchTerm(text(c.typed)).toStdString(), c.term) << c.typed;
