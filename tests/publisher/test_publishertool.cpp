@@ -141,10 +141,7 @@ TEST_F(PublisherTool, BadInputGivesOneMessageAndLeavesTheLibraryUnchanged)
         {add(QStringLiteral("none.json"), QString(), QString()), QStringLiteral("none.json")},
         {{QStringLiteral("create"), home}, QStringLiteral("از پیش")},
         // Strict arguments: a misspelt option, an argument too many, an option without value.
-        {{QStringLiteral("add"), home, QStringLiteral("--meta"), dir.filePath(QStringLiteral("other.json")),
-          QStringLiteral("--pfd"), dir.filePath(QStringLiteral("book.pdf"))}, QStringLiteral("--pfd")},
         {add(QStringLiteral("other.json"), QString(), QString()) << QStringLiteral("extra"), QStringLiteral("extra")},
-        {add(QStringLiteral("other.json"), QString(), QString()) << QStringLiteral("--pdf"), QStringLiteral("--pdf")},
         {{QStringLiteral("create"), home, home}, QStringLiteral("اضافه")},
         // Only PDFs with pages, only regular files of a sane size, covers decoded whole.
         {add(QStringLiteral("other.json"), QStringLiteral("empty.pdf"), QString()), QStringLiteral("صفحه")},
@@ -159,6 +156,17 @@ TEST_F(PublisherTool, BadInputGivesOneMessageAndLeavesTheLibraryUnchanged)
         EXPECT_EQ(run.exitCode, 1) << c.args.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(run.err.contains(c.says)) << run.err.toStdString();
         EXPECT_EQ(run.err.trimmed().count(QLatin1Char('\n')), 0) << run.err.toStdString();
+    }
+    // A misspelt option or an option without its value is a usage error: the usage, exit 2.
+    const QList<QStringList> usageErrors = {
+        {QStringLiteral("add"), home, QStringLiteral("--meta"), dir.filePath(QStringLiteral("other.json")),
+         QStringLiteral("--pfd"), dir.filePath(QStringLiteral("book.pdf"))},
+        add(QStringLiteral("other.json"), QString(), QString()) << QStringLiteral("--pdf"),
+    };
+    for (const QStringList &args : usageErrors) {
+        const ToolRun run = publisher(args);
+        EXPECT_EQ(run.exitCode, 2) << args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Usage: ruvo-publisher add"))) << run.err.toStdString();
     }
     EXPECT_EQ(publisher({QStringLiteral("list"), home}).out, before);
 }

@@ -129,7 +129,8 @@ TEST(UpdateCheck, AWakeUpDuringAnExchangeIsLost)
     UpdateCheck check(configFor(gate.url()));
     Watch watch(check);
     check.wake();
-    ASSERT_TRUE(waitFor([&] { return gate.held.size() == 1; }));
+    // The whole request is in before the gate is released: a released socket reads no more.
+    ASSERT_TRUE(waitFor([&] { return gate.held.size() == 1 && gate.received.value(gate.held.first()).contains("&ver=1"); }));
     EXPECT_TRUE(check.busy());
     check.wake(); // the first request is still held at the gate
     check.wake();
