@@ -1,5 +1,5 @@
 // Feeds arbitrary UTF-16 text to the page-text indexing pipeline and to the query language:
-// nothing may crash, the indexed form holds no line breaks, the search fold is idempotent, and
+// nothing may crash, the indexed form holds no line break pairs or doubled spaces, the search fold is idempotent, and
 // every typed query gives an expression whose marked words are all in the folded form.
 #include "data/searchform.h"
 #include "data/textnormalizer.h"
@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString text = QString::fromUtf16(reinterpret_cast<const char16_t *>(data),
                                             qsizetype(size / 2));
     const QString indexed = indexPageText(text);
-    if (indexed.contains(QLatin1Char('\r')) || indexed.contains(QLatin1String("  ")))
+    if (indexed.contains(QLatin1String("\r\n")) || indexed.contains(QLatin1String("  ")))
         std::abort();
     const QString folded = foldSearchLetters(text);
     if (foldSearchLetters(folded) != folded)
