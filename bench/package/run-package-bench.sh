@@ -37,7 +37,7 @@ peak() { /usr/bin/time -f %M -o "$work/peak" "$@" >/dev/null 2>&1; cat "$work/pe
 
 # The program at rest: the same run with nothing to fetch.
 rm -rf "$work/home"; cp -a "$work/pristine" "$work/home"
-idle=$("$probe" install "$work/home" "http://127.0.0.1:$port" "/none:1:0:1:1" | sed -n 's/peak memory: \([0-9]*\) kB/\1/p')
+idle=$( ("$probe" install "$work/home" "http://127.0.0.1:$port" "/none:1:0:1:1" || true) | sed -n 's/peak memory: \([0-9]*\) kB/\1/p')
 printf '%-8s %-28s %-28s %s\n' "package" "ruvo install (ms, peak MB)" "curl + unzip (ms, peak MB)" "pages"
 for mb in "${sizes[@]}"; do
     python3 "$here/makepdf.py" "$work/book.pdf" "$mb" "$pages"
