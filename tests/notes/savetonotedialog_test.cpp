@@ -7,6 +7,7 @@
 #include "notes/savetonotedialog.h"
 #include "support/fixtures.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -48,7 +49,8 @@ struct DialogTest : ::testing::Test
     void show()
     {
         dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     }
     void click(StateButton *button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, 4)); }
 };
