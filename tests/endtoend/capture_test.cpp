@@ -47,20 +47,25 @@ bool copySampleHome(const QString &to)
     return true;
 }
 
-// The guide's paragraph as written, in the form a capture takes: Persian digits become ASCII
-// digits (the code-page fold), and every half-space goes, since the sample's typesetter does
-// not keep them in its text layer.
+// The order in which a reader reads a text: its words, numbers and Latin words, one space
+// apart. Persian digits count as ASCII digits (the capture's code-page fold gives those). Left
+// out: half-spaces and the normaliser's word mark (PDF writers differ in whether their text
+// layer keeps them), and the punctuation around words, which writers place differently.
+QString readingSequence(QString text)
+{
+    for (char16_t d = 0; d < 10; ++d)
+        text.replace(QChar(0x06F0 + d), QChar(u'0' + d));
+    text.remove(QRegularExpression(QStringLiteral("[\u200C\u200F«».،]")));
+    return text.simplified();
+}
+
 QString sourceParagraph(const QString &start)
 {
     QFile file(fixtures::sourcePath(QStringLiteral("sample/texts/guide.txt")));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-        if (!line.startsWith(start))
-            continue;
-        QString text = line;
-        for (char16_t d = 0; d < 10; ++d)
-            text.replace(QChar(0x06F0 + d), QChar(u'0' + d));
-        return text.remove(QChar(0x200C));
+        if (line.startsWith(start))
+            return line;
     }
     return QString();
 }
@@ -144,15 +149,13 @@ TEST(CaptureEndToEnd, APassageOfTheContinuousViewIsSavedWithItsOwnPage)
     QStringList lines;
     for (const NoteParagraph &p : note.paragraphs)
         lines << p.items.front().text;
-    // The word mark U+200F that the normaliser puts where the glyphs show a word boundary is
-    // invisible; the source has none.
-    const QString passage = lines.join(QLatin1Char(' ')).remove(QChar(0x200F));
-    const QString paragraph = sourceParagraph(QStringLiteral("یادداشت‌ها را می‌توانید"));
+    const QString passage = readingSequence(lines.join(QLatin1Char(' ')));
+    const QString paragraph = readingSequence(sourceParagraph(QStringLiteral("یادداشت‌ها را می‌توانید")));
     ASSERT_FALSE(paragraph.isEmpty());
     EXPECT_TRUE(paragraph.contains(passage)) << passage.toStdString() << "\n" << paragraph.toStdString();
-    EXPECT_TRUE(passage.contains(QStringLiteral("ساده و RTF بیرون ببرید.")));
-    EXPECT_TRUE(passage.endsWith(QStringLiteral("مانند «سهشنبه 15 فروردین 1402».")))
+    EXPECT_TRUE(passage.startsWith(QStringLiteral("متن ساده و RTF بیرون ببرید تاریخ ساخت")))
         << passage.toStdString();
+    EXPECT_TRUE(passage.endsWith(QStringLiteral("مانند سهشنبه 15 فروردین 1402"))) << passage.toStdString();
 
     // One footnote at the end, citing the page the passage is on.
     const auto footnotes = footnotesInOrder(note);
