@@ -9,6 +9,7 @@ seconds=${1:-600}
 targets=${*:-"nodefile history outline note package updatereply searchtext query normalizer capture metadata settings picture pdf about"}
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 build="$root/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DRUVO_BUILD_FUZZERS=ON -DRUVO_BUILD_TESTS=OFF >/dev/null
