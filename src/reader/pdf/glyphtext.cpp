@@ -50,4 +50,34 @@ void moveEmbeddedSpaces(QString &text)
     }
 }
 
+void settleSignsBesideNumbers(QString &text)
+{
+    constexpr char16_t lre = 0x202A, pdf = 0x202C;
+    auto isSign = [](QChar c) { return !c.isLetterOrNumber() && !c.isMark(); };
+    for (qsizetype start = text.indexOf(QChar(lre)); start >= 0;
+         start = text.indexOf(QChar(lre), start + 1)) {
+        const qsizetype end = text.indexOf(QChar(pdf), start + 1);
+        if (end < 0)
+            return;
+        const QStringView run = QStringView(text).mid(start + 1, end - start - 1);
+        if (std::any_of(run.begin(), run.end(), [](QChar c) { return c.isLetter(); })
+            || !std::any_of(run.begin(), run.end(), [](QChar c) { return c.isDigit(); }))
+            continue;
+        qsizetype left = 0, right = run.size();
+        while (left < right && isSign(run.at(left)))
+            ++left;
+        while (right > left && isSign(run.at(right - 1)))
+            --right;
+        if (left == 0 && right == run.size())
+            continue;
+        QString before = run.mid(right).toString(), after = run.left(left).toString();
+        std::reverse(before.begin(), before.end());
+        std::reverse(after.begin(), after.end());
+        const QString number = run.mid(left, right - left).toString();
+        const QString settled = before + QChar(lre) + number + QChar(pdf) + after;
+        text.replace(start, end - start + 1, settled);
+        start += before.size();
+    }
+}
+
 } // namespace glyphtext

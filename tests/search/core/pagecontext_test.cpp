@@ -22,6 +22,17 @@ TEST(PageContext, ReadsAsThePageReads)
     const QString engine = text("\u202Bسال انتشار\u202A:\u202C 2041 \uFEFBله \u0654\r\nو صفحه‌های [۱۲]");
     EXPECT_EQ(displayPageText(engine), text("سال انتشار: 1402 لاله و صفحه‌های [۱۲]"));
 
+    // A number beside signs: the engine takes the signs into the number's left-to-right run.
+    const struct { const char *engine, *shown; } numbers[] = {
+        {"\u202Bسال انتشار\u202A۱۴۰۲ :\u202C و", "سال انتشار: ۱۴۰۲ و"},
+        {"\u202Bدر جلد (ج \u202A)۲\u202C از فصل \u202A۳\u202C", "در جلد (ج ۲) از فصل ۳"},
+        {"صفحه‌های [\u202A]۱۲\u202C تا \u00AB\u202A\u00BB۱۸\u202C", "صفحه‌های [۱۲] تا «۱۸»"},
+        {"ساعت \u202A۱۸:۱۶\u202C و ببینید\u202A.\u202C", "ساعت ۱۸:۱۶ و ببینید."},
+        {"یونی‌کد \u202A(Unicode)\u202C", "یونی‌کد (Unicode)"},
+    };
+    for (const auto &n : numbers)
+        EXPECT_EQ(displayPageText(text(n.engine)), text(n.shown)) << n.engine;
+
     const QString page = text("ما می‌دانیم که «کتاب‌ها» و فِرانْک در پروژۀ سال ۱۴۰۲ بودند");
     const struct { const char *typed, *shown; } cases[] = {
         {"نمیدانیم", ""},
@@ -44,4 +55,31 @@ TEST(PageContext, ShowsAboutTwentyFiveWordsAroundTheFirstHit)
                                                 HitWords::fromQuery(text("لاله"))));
     EXPECT_EQ(shown, QStringLiteral("... ") + words.mid(18, 12).join(QLatin1Char(' '))
                          + text(" [لاله] ") + words.mid(31, 12).join(QLatin1Char(' ')) + QStringLiteral(" ..."));
+}
+
+#include "reader/pdf/pdfdocument.h"
+
+#include <QFile>
+
+TEST(PageContext, NumbersReadInPlaceOnRealPdfs)
+{
+    // The search corpus as the sample typesetter and LibreOffice set it: the engine's text of
+    // the pages that print numbers beside a colon, brackets and guillemets.
+    const struct { int page; const char *shown; } cases[] = {
+        {2, "سال انتشار: ۱۴۰۲ و شمارگان (۱۲۰۰ نسخه)"},
+        {3, "صفحه‌های [۱۲] تا [۱۸] را ببینید"},
+        {6, "در جلد (ج ۲) از فصل ۳ تا فصل ۱۰"},
+    };
+    for (const char *writer : {"sample.pdf", "office.pdf"}) {
+        QFile file(QStringLiteral(RUVO_SOURCE_DIR "/tests/corpus/") + QLatin1String(writer));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << writer;
+        const auto document = PdfDocument::fromData(file.readAll());
+        ASSERT_TRUE(document) << writer;
+        for (const auto &c : cases) {
+            const auto page = document->page(c.page);
+            const QString shown = displayPageText(page->text(page->bounds()));
+            EXPECT_TRUE(shown.contains(text(c.shown))) << writer << " page " << c.page << ": "
+                                                        << shown.toStdString();
+        }
+    }
 }
