@@ -1,9 +1,11 @@
 // Feeds arbitrary UTF-16 text to the page-text indexing pipeline and to the query language:
 // nothing may crash, the indexed form holds no line break pairs or doubled spaces, the search fold is idempotent, and
-// every typed query gives an expression whose marked words are all in the folded form.
+// every typed query gives an expression whose marked words are all in the folded form; the
+// context view's display form of a page's text keeps no embedding controls or doubled spaces.
 #include "data/searchform.h"
 #include "data/textnormalizer.h"
 #include "search/core/hitwords.h"
+#include "search/core/pagecontext.h"
 #include "search/core/querylanguage.h"
 
 #include <cstdint>
@@ -28,5 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (foldSearchLetters(word) != word || word.size() < 2)
             std::abort();
     (void)highlightWordText(text);
+
+    const QString shown = displayPageText(text);
+    if (shown.contains(QChar(0x202A)) || shown.contains(QChar(0x202C))
+        || shown.contains(QLatin1String("  ")))
+        std::abort();
     return 0;
 }
