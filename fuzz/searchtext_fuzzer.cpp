@@ -1,13 +1,14 @@
 // Feeds arbitrary UTF-16 text to the page-text indexing pipeline and to the query language:
 // nothing may crash, the indexed form holds no line break pairs or doubled spaces, the search fold is idempotent, and
-// every typed query gives an expression whose marked words are all in the folded form; the
-// context view's display form of a page's text keeps no embedding controls or doubled spaces.
+// every typed query gives an expression whose marked words are all in the folded form; setting
+// the signs beside numbers in place (the context view) only moves characters, never loses one.
 #include "data/searchform.h"
 #include "data/textnormalizer.h"
 #include "search/core/hitwords.h"
-#include "search/core/pagecontext.h"
+#include "reader/pdf/glyphtext.h"
 #include "search/core/querylanguage.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -31,9 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort();
     (void)highlightWordText(text);
 
-    const QString shown = displayPageText(text);
-    if (shown.contains(QChar(0x202A)) || shown.contains(QChar(0x202C))
-        || shown.contains(QLatin1String("  ")))
+    QString settled = text;
+    glyphtext::settleSignsBesideNumbers(settled);
+    QString before = text;
+    std::sort(before.begin(), before.end());
+    std::sort(settled.begin(), settled.end());
+    if (settled != before)
         std::abort();
     return 0;
 }
