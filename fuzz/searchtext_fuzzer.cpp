@@ -1,7 +1,7 @@
 // Feeds arbitrary UTF-16 text to the page-text indexing pipeline and to the query language:
 // nothing may crash, the indexed form holds no line break pairs or doubled spaces, the search fold is idempotent, and
-// every typed query gives an expression whose marked words are all in the folded form; setting
-// the signs beside numbers in place (the context view) only moves characters, never loses one.
+// every typed query gives an expression whose marked words are all in the folded form; putting
+// the engine's number runs in reading order only moves characters, never loses one.
 #include "data/searchform.h"
 #include "data/textnormalizer.h"
 #include "search/core/hitwords.h"
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     (void)highlightWordText(text);
 
     QString settled = text;
-    glyphtext::settleSignsBesideNumbers(settled);
+    glyphtext::orderNumberRuns(settled);
     QString before = text;
     std::sort(before.begin(), before.end());
     std::sort(settled.begin(), settled.end());

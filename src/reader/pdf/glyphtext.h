@@ -25,12 +25,12 @@ void baseArabicKaf(QString &text);
 // moved back behind the run: "سال \u202A1402\u202C با".
 void moveEmbeddedSpaces(QString &text);
 
-// The engine sets a number inside a right-to-left line into a left-to-right run (U+202A …
-// U+202C) in the order its glyphs stand on the page, and takes the signs beside the number into
-// the run: «سال انتشار: ۱۴۰۲» comes as "سال انتشار\u202A۱۴۰۲ :\u202C", «(ج ۲)» as
-// "(ج \u202A)۲\u202C". Those signs belong to the right-to-left line: the ones at the run's
-// right end are read before the number, those at its left end after it, each side read from
-// right to left. Runs that hold a letter are left alone.
-void settleSignsBesideNumbers(QString &text);
+// A run that the engine wrapped in U+202A … U+202C without any left-to-right letter is a number
+// with the punctuation beside it, which the engine took for one left-to-right run and gave in
+// visual order: the line end «… ۱۴۰۲».» comes as "\u202A.«۱۴۰۲\u202C". Such a run is put into
+// reading order: its pieces (each number whole, with the separators between its digits, and
+// every other character alone) in reverse order, "\u202A۱۴۰۲«.\u202C". Runs with a Latin
+// letter are left as they are. Run it after moveEmbeddedSpaces and before reverseDigitRuns.
+void orderNumberRuns(QString &text);
 
 } // namespace glyphtext

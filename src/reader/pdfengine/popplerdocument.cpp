@@ -273,6 +273,7 @@ public:
             text = countedPageText(*m_shared, m_number, rect);
         }
         glyphtext::moveEmbeddedSpaces(text);
+        glyphtext::orderNumberRuns(text);
         glyphtext::reverseDigitRuns(text);
         glyphtext::baseArabicKaf(text);
         // Lines end with CR LF, as the text rules downstream count them.

@@ -34,7 +34,6 @@ QString displayPageText(const QString &engineText)
 {
     QString text = engineText;
     glyphtext::reverseDigitRuns(text); // the engine reverses them for the normaliser
-    glyphtext::settleSignsBesideNumbers(text);
     QString result;
     result.reserve(text.size());
     for (const QChar c : text) {

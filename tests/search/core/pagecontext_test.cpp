@@ -22,17 +22,6 @@ TEST(PageContext, ReadsAsThePageReads)
     const QString engine = text("\u202Bسال انتشار\u202A:\u202C 2041 \uFEFBله \u0654\r\nو صفحه‌های [۱۲]");
     EXPECT_EQ(displayPageText(engine), text("سال انتشار: 1402 لاله و صفحه‌های [۱۲]"));
 
-    // A number beside signs: the engine takes the signs into the number's left-to-right run.
-    const struct { const char *engine, *shown; } numbers[] = {
-        {"\u202Bسال انتشار\u202A۱۴۰۲ :\u202C و", "سال انتشار: ۱۴۰۲ و"},
-        {"\u202Bدر جلد (ج \u202A)۲\u202C از فصل \u202A۳\u202C", "در جلد (ج ۲) از فصل ۳"},
-        {"صفحه‌های [\u202A]۱۲\u202C تا \u00AB\u202A\u00BB۱۸\u202C", "صفحه‌های [۱۲] تا «۱۸»"},
-        {"ساعت \u202A۱۸:۱۶\u202C و ببینید\u202A.\u202C", "ساعت ۱۸:۱۶ و ببینید."},
-        {"یونی‌کد \u202A(Unicode)\u202C", "یونی‌کد (Unicode)"},
-    };
-    for (const auto &n : numbers)
-        EXPECT_EQ(displayPageText(text(n.engine)), text(n.shown)) << n.engine;
-
     const QString page = text("ما می‌دانیم که «کتاب‌ها» و فِرانْک در پروژۀ سال ۱۴۰۲ بودند");
     const struct { const char *typed, *shown; } cases[] = {
         {"نمیدانیم", ""},
