@@ -2,7 +2,7 @@
 
 #include "app/theme.h"
 #include "updates/core/updatelistmodel.h"
-#include "updates/core/updateprogress.h"
+#include "updates/core/installprogress.h"
 #include "updates/ctrldeleteguard.h"
 
 #include <QCheckBox>
@@ -193,7 +193,7 @@ void UpdateDialog::setBar(QProgressBar *bar, double position, double maximum)
 {
     const double share = maximum > 0 ? qBound(0.0, position / maximum, 1.0) : 0.0;
     bar->setValue(int(share * kBarSteps));
-    bar->setFormat(theme::persianDigits(UpdateProgress::barText(position, maximum)));
+    bar->setFormat(theme::persianDigits(InstallProgress::barText(position, maximum)));
 }
 
 void UpdateDialog::resetDisplay()
@@ -207,6 +207,14 @@ void UpdateDialog::resetDisplay()
     m_grid->setEnabled(true);
 }
 
+void UpdateDialog::setRunning(bool running)
+{
+    m_running = running;
+    m_grid->setEnabled(!running);
+    m_download->setEnabled(!running);
+    m_exit->setEnabled(!running);
+}
+
 void UpdateDialog::showEvent(QShowEvent *event)
 {
     resetDisplay();
@@ -215,6 +223,8 @@ void UpdateDialog::showEvent(QShowEvent *event)
 
 void UpdateDialog::done(int result)
 {
+    if (m_running)
+        return;
     Q_EMIT closing(m_autoShow->isChecked());
     QDialog::done(result);
 }

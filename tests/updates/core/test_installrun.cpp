@@ -210,4 +210,8 @@ TEST(InstallProgress, BarsAndLabelsFollowTheRun)
     big.pages = 10;
     p.start({big, big});
     EXPECT_EQ(p.sizeText(), QStringLiteral("0 kb از 6291456 kb"));
+
+    EXPECT_EQ(InstallProgress::barText(0, 100), QStringLiteral("0%"));
+    EXPECT_EQ(InstallProgress::barText(2, 3), QStringLiteral("67%"));
+    EXPECT_EQ(InstallProgress::barText(5, 0), QStringLiteral("0%"));
 }
