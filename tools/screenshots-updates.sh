@@ -102,18 +102,23 @@ for _ in $(seq 300); do
     sleep 0.1
 done
 [[ -n $dialog ]] || { echo "screenshots: the update dialog did not open" >&2; exit 1; }
-sleep 1
+sleep 4
 shot() { import -window root "$out/$1"; echo "$out/$1"; }
 eval "$(xdotool getwindowgeometry --shell "$dialog")"   # X, Y of the dialog
+echo "the dialog at $X,$Y" >&2
 xdotool mousemove 1023 727
 shot update-dialog.png
 
-# Tick every row (the tick column is the grid's leftmost), then download and install.
+# Tick every row (the tick column is the grid's leftmost, beside the scroll bar), then press
+# download and install (the upper button at the right, under the grid).
 for row in 0 1 2; do
-    xdotool mousemove $((X + 40)) $((Y + 64 + 24 * row)) click 1
+    xdotool mousemove $((X + 65)) $((Y + 96 + 29 * row)) click 1
     sleep 0.3
 done
-xdotool mousemove $((X + 70)) $((Y + 377)) click 1
+xdotool mousemove 1023 727
+sleep 0.5
+shot update-ticked.png
+xdotool mousemove $((X + 688)) $((Y + 372)) click 1
 for _ in $(seq 600); do
     [ "$(grep -c '^GET' "$work/service.log" || true)" -ge 2 ] && break
     sleep 0.1
