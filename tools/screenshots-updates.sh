@@ -102,9 +102,10 @@ for _ in $(seq 300); do
     sleep 0.1
 done
 [[ -n $dialog ]] || { echo "screenshots: the update dialog did not open" >&2; exit 1; }
-sleep 4
+sleep 8
 shot() { import -window root "$out/$1"; echo "$out/$1"; }
-eval "$(xdotool getwindowgeometry --shell "$dialog")"   # X, Y of the dialog
+X=$(xwininfo -id "$dialog" | sed -n 's/.*Absolute upper-left X: *//p')
+Y=$(xwininfo -id "$dialog" | sed -n 's/.*Absolute upper-left Y: *//p')
 echo "the dialog at $X,$Y" >&2
 xdotool mousemove 1023 727
 shot update-dialog.png
