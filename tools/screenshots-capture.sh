@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the real program on the sample library under a virtual screen and takes a passage into a
-# note: opens the guide booklet, turns to the page about notes, selects a passage in select
-# mode, presses the capture button, names a new note in the save-to-note dialog, saves it and
+# note: turns the first book (on Persian writing) to its page on the half-space, selects a
+# paragraph with a Latin word in select mode, presses the capture button, names a new note in the save-to-note dialog, saves it and
 # opens the note editor. Saves what the screen shows:
 #   docs/capture-selection.png  the selected passage on the reader page
 #   docs/capture-dialog.png     the save-to-note dialog over the reader page
@@ -67,25 +67,20 @@ step() {
     last=$sum
     echo "ok: $what"
 }
-# The browser's booklets list, and the guide in it (the only booklet of the sample).
-open_guide() { click 886 646 1; double_click 822 107 2; }
-# The page box: page 5, the guide's page on notes.
-to_page() { double_click 291 654 0.2; xdotool key ctrl+a; xdotool type "$1"; xdotool key Return; sleep 1; }
-zoom_100() { click 189 46; click 209 140 1; }
-select_passage() { click 165 46; drag "$@"; }
-capture() { click 83 42 1.5; }
+# The page box: a page number and Enter.
+to_page() { double_click 291 654 0.2; xdotool key ctrl+a; xdotool type "$1"; xdotool key Return; sleep 1.5; }
+select_passage() { xdotool mousemove $(at 165 46); sleep 0.2; xdotool click 1; sleep 0.4; drag "$@"; }
+capture() { xdotool mousemove $(at 83 42); sleep 0.2; xdotool click 1; sleep 1.5; }
 name_note() { xdotool type --delay 120 "یادداشت‌های راهنما"; sleep 0.5; }
 save() { xdotool key Return; sleep 1; }
-open_notes() { click 550 666 2.5; }
+open_notes() { xdotool mousemove $(at 550 666); sleep 0.2; xdotool click 1; sleep 2.5; }
 # The caret on the footnote's number opens it in the footnote editor below the note.
-open_footnote() { xdotool key ctrl+End; sleep 0.3; xdotool key Left; sleep 0.8; }
+open_footnote() { click 500 400 0.3; xdotool key ctrl+End; sleep 1; }
 
 sleep 1.5
 step "entering the library" click 508 377 2.5
-step "opening the guide" open_guide
-step "turning to its page on notes" to_page 5
-step "zooming" zoom_100
-step "selecting a passage" select_passage 50 70 600 230
+step "turning to the page on the half-space" to_page 5
+step "selecting a paragraph" select_passage 566 310 100 420
 shot "$root/docs/capture-selection.png"
 step "capturing it" capture
 step "naming a new note" name_note

@@ -41,7 +41,6 @@ QPixmap ground()
     p.drawLine(QPointF(place::listButton.right() + 1.5, place::listButton.top() + 3),
                QPointF(place::listButton.right() + 1.5, place::listButton.bottom() - 2));
 
-    paint::ornamentRule(p, QPointF(size.width() / 2.0, 115), 150, colour::brassLight);
     // A fine frame, so that the borderless window stands apart from what lies behind it.
     p.setPen(QPen(colour::tealDeep, 1));
     p.setBrush(Qt::NoBrush);

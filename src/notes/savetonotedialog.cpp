@@ -34,7 +34,19 @@ Button *choice(QWidget *parent, const QRect &where, const QString &text, const Q
     button->setObjectName(name);
     button->setGeometry(where);
     button->setFont(theme::font(theme::Face::Interface, 13));
-    button->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(theme::colour::ink.name()));
+    // The indicators drawn in the program's colours: the platform's own vanish on the paper.
+    button->setStyleSheet(
+        QStringLiteral("QRadioButton, QCheckBox { color: %1; background: transparent; spacing: 6px; }"
+                       " QRadioButton::indicator, QCheckBox::indicator { width: 11px; height: 11px;"
+                       " border: 1px solid %1; background: %2; }"
+                       " QRadioButton::indicator { border-radius: 6px; }"
+                       " QCheckBox::indicator { border-radius: 2px; }"
+                       " QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5,"
+                       " radius:0.5, fx:0.5, fy:0.5, stop:0 %3, stop:0.55 %3, stop:0.65 %2, stop:1 %2); }"
+                       " QCheckBox::indicator:checked { background: %3; border-color: %3; }"
+                       " QRadioButton::indicator:hover, QCheckBox::indicator:hover { border-color: %4; }")
+            .arg(theme::colour::ink.name(), theme::colour::card.name(), theme::colour::teal.name(),
+                 theme::colour::brass.name()));
     return button;
 }
 
