@@ -68,8 +68,9 @@ NoteParagraph paragraph(int n, const NoteCharFormat &format)
     return p;
 }
 
-// A note that prints on the pages asked for: paragraphs in the number one page holds, found
-// by halving between too few and too many.
+// A note that prints on about the pages asked for: paragraphs in the number a sample says one
+// page holds, corrected once by the pages that number gives (a layout of a long note takes a
+// while, so there is no search).
 NoteDocument longNote(int pages, QPdfWriter *device)
 {
     const NoteCharFormat format = defaultNoteCharFormat();
@@ -82,17 +83,10 @@ NoteDocument longNote(int pages, QPdfWriter *device)
     auto pagesOf = [&](int paragraphs) {
         return NotePrintLayout(noteOf(paragraphs), notertf::pageHeaderLine(), device).pageCount();
     };
-    const int perPage = std::max(1, 100 / pagesOf(100) );
-    int low = 1;
-    int high = perPage * pages * 2;
-    while (low < high) {
-        const int middle = (low + high + 1) / 2;
-        if (pagesOf(middle) <= pages)
-            low = middle;
-        else
-            high = middle - 1;
-    }
-    return noteOf(low);
+    const int sample = 400;
+    int paragraphs = std::max(1, int(double(sample) * pages / pagesOf(sample)));
+    paragraphs = std::max(1, int(double(paragraphs) * pages / pagesOf(paragraphs)));
+    return noteOf(paragraphs);
 }
 
 } // namespace
@@ -108,7 +102,9 @@ int main(int argc, char **argv)
                                      QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
     writer.setResolution(1200);
     const NoteDocument note = longNote(pages, &writer);
-    std::printf("note: %d pages printed, %zu paragraphs\n", pages, note.paragraphs.size());
+    std::printf("note: %d pages printed, %zu paragraphs\n",
+                NotePrintLayout(note, notertf::pageHeaderLine(), &writer).pageCount(),
+                note.paragraphs.size());
 
     QByteArray rtf;
     const double rtfMs = timed(rounds, [&] { rtf = notertf::write(note); });
@@ -116,9 +112,22 @@ int main(int argc, char **argv)
     const double layoutMs = timed(rounds, [&] {
         NotePrintLayout(note, notertf::pageHeaderLine(), &writer).pageCount();
     });
+    // Printing: the layout and every page painted into a PDF file, as a printer is fed.
+    const QString printedPath = dir.filePath(QStringLiteral("printed.pdf"));
+    int printedPages = 0;
+    const double printMs = timed(rounds, [&] {
+        QPdfWriter printed(printedPath);
+        printed.setPageLayout(writer.pageLayout());
+        printed.setResolution(writer.resolution());
+        const NotePrintLayout layout(note, notertf::pageHeaderLine(), &printed);
+        printedPages = layout.pageCount();
+        layout.print(&printed, 1, printedPages);
+    });
     std::printf("ours  RTF       %9.1f ms  (%lld bytes)\n", rtfMs, (long long)rtf.size());
     std::printf("ours  text      %9.1f ms\n", textMs);
     std::printf("ours  print layout %6.1f ms\n", layoutMs);
+    std::printf("ours  print to PDF %6.1f ms  (%d pages, %lld bytes)\n", printMs, printedPages,
+                (long long)QFile(printedPath).size());
 
     const QString office = OfficeConverter::findProgram();
     if (office.isEmpty()) {

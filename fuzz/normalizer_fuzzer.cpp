@@ -13,7 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     highlightWordText(text);
     normalizePdfText(text, NormalizerVariant::Reader);
     squeezeSpaces(reverseText(foldAnsi(text)));
-    if (indexed.size() > 4 * text.size() + 16)
+    // The longest compatibility decomposition (U+FDFA, a whole blessing in one glyph) is 18
+    // letters; nothing else may grow the text further.
+    if (indexed.size() > 18 * text.size() + 16)
         std::abort();
     return 0;
 }

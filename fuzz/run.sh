@@ -2,13 +2,14 @@
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UBSan) in build-fuzz/ and runs
 # each for SECONDS (default 600), one job each. Usage: fuzz/run.sh [SECONDS] [TARGET...]
 # TARGET is one of nodefile, history, outline, note, package, updatereply, searchtext, query,
-# normalizer, metadata, settings, picture, pdf, about (default: all). Findings land in build-fuzz/findings/.
+# normalizer, capture, metadata, settings, picture, pdf, about (default: all). Findings land in build-fuzz/findings/.
 set -eu
 seconds=${1:-600}
 [ $# -gt 0 ] && shift
-targets=${*:-"nodefile history outline note package updatereply searchtext query normalizer metadata settings picture pdf about"}
+targets=${*:-"nodefile history outline note package updatereply searchtext query normalizer capture metadata settings picture pdf about"}
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 build="$root/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DRUVO_BUILD_FUZZERS=ON -DRUVO_BUILD_TESTS=OFF >/dev/null

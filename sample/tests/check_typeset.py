@@ -1,28 +1,21 @@
 #!/usr/bin/env python3
 """Typesets a small Persian text twice and checks what a reader of the library depends on:
-the two PDFs are byte for byte the same, and the text that Poppler extracts holds every word of
-the source, with its Persian digits, rather than letters cut apart or digits lost.
+the two PDFs are byte for byte the same, and the text that pdftotext and the program's own
+engine extract holds every word of the source exactly as typed: half-spaces, lam-alef and
+Persian digits included, rather than letters cut apart or lost.
 
-usage: check_typeset.py TYPESETTER FIXTURE_DIR WORK_DIR
+usage: check_typeset.py TYPESETTER PAGE_TEXT_TOOL FIXTURE_DIR WORK_DIR
 """
 import json
 import os
 import subprocess
 import sys
-import unicodedata
 
-def words(text):
-    """Words in a form that survives extraction: presentation forms folded, the zero-width
-    non-joiner dropped (extraction loses it), embedding controls taken as word breaks."""
-    text = unicodedata.normalize("NFKC", text).replace("\u200c", "")
-    text = "".join(" " if unicodedata.category(c) == "Cf" else c for c in text)
-    for mark in "«»()،؛؟.:•->#":
-        text = text.replace(mark, " ")
-    return text.split()
-
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from check_text_layer import check  # noqa: E402
 
 def main():
-    typesetter, fixtures, work = sys.argv[1:4]
+    typesetter, page_text, fixtures, work = sys.argv[1:5]
     os.makedirs(work, exist_ok=True)
     source = os.path.join(fixtures, "fixture.txt")
     pdfs = []
@@ -45,14 +38,8 @@ def main():
         if a.read() != b.read():
             failures.append("two runs gave different PDFs")
 
-    extracted = subprocess.run(["pdftotext", "-f", "3", pdfs[0], "-"], check=True,
-                               capture_output=True, text=True).stdout
-    found = set(words(extracted))
-    with open(source, encoding="utf-8") as f:
-        wanted = words(f.read())
-    missing = [w for w in wanted if w not in found]
-    if missing:
-        failures.append("words not found in the extracted text: " + " ".join(missing))
+    missing, _ = check(page_text, source, pdfs[0])
+    failures += missing
 
     print("%d passed, %d failed" % (2 - len(failures) if len(failures) <= 2 else 0, len(failures)))
     for failure in failures:

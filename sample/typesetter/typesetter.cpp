@@ -4,13 +4,12 @@
 #include "frontmatter.h"
 #include "pageflow.h"
 #include "persiannumbers.h"
-#include "reproduciblepdf.h"
+#include "pdfcanvas.h"
 #include "textblock.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageSize>
-#include <QPainter>
 #include <QPdfWriter>
 
 #include <stdexcept>
@@ -164,7 +163,7 @@ void assignRunningTitles(PagedDocument &document, const Publication &publication
     }
 }
 
-void paintFurniture(QPainter &painter, const Page &page, int number, const PageStyle &style,
+void paintFurniture(PdfCanvas &canvas, const Page &page, int number, const PageStyle &style,
                     const QRectF &area, QPaintDevice *device)
 {
     const qreal pt = device->logicalDpiY() / 72.0;
@@ -177,16 +176,14 @@ void paintFurniture(QPainter &painter, const Page &page, int number, const PageS
         const auto title = layoutRightToLeft(page.runningTitle, furniture, area.width(), device);
         const qreal height = title->lineAt(0).height();
         const qreal top = area.top() - height - 9 * pt;
-        painter.setPen(grey);
-        title->lineAt(0).draw(&painter, QPointF(area.left(), top));
-        painter.setPen(QPen(style.accent.lighter(140), 0.4 * pt));
-        painter.drawLine(QLineF(area.left(), top + height + 2 * pt, area.right(),
-                                top + height + 2 * pt));
+        canvas.drawLine(*title, 0, QPointF(area.left(), top), grey);
+        canvas.drawRule(QLineF(area.left(), top + height + 2 * pt, area.right(),
+                               top + height + 2 * pt),
+                        style.accent.lighter(140), 0.4 * pt);
     }
     if (page.showNumber) {
         const auto digits = layoutRightToLeft(persianNumber(number), furniture, area.width(), device);
-        painter.setPen(grey);
-        digits->lineAt(0).draw(&painter, QPointF(area.left(), area.bottom() + 8 * pt));
+        canvas.drawLine(*digits, 0, QPointF(area.left(), area.bottom() + 8 * pt), grey);
     }
 }
 
@@ -216,23 +213,18 @@ QByteArray typesetPdf(const Publication &publication, const PageStyle &style,
     BodySetter(document, style, area, &writer).set(blocks);
     assignRunningTitles(document, publication);
 
-    QPainter painter;
-    if (!painter.begin(&writer))
-        throw std::runtime_error("cannot start the PDF writer");
+    // The writer above only measures for the layout; the pages are written by the canvas.
+    PdfCanvas canvas(QPageSize(style.paperMm, QPageSize::Millimeter).size(QPageSize::Point), kResolution,
+                     publication.displayTitle());
     for (std::size_t i = 0; i < document.pages.size(); ++i) {
         if (i > 0)
-            writer.newPage();
+            canvas.newPage();
         const Page &page = document.pages[i];
-        for (const PlacedLine &line : page.lines) {
-            painter.setPen(line.color);
-            line.layout->lineAt(line.lineIndex).draw(&painter, line.origin);
-        }
-        for (const PlacedRule &rule : page.rules) {
-            painter.setPen(QPen(rule.color, rule.width));
-            painter.drawLine(rule.line);
-        }
-        paintFurniture(painter, page, int(i) + 1, style, area, &writer);
+        for (const PlacedLine &line : page.lines)
+            canvas.drawLine(*line.layout, line.lineIndex, line.origin, line.color);
+        for (const PlacedRule &rule : page.rules)
+            canvas.drawRule(rule.line, rule.color, rule.width);
+        paintFurniture(canvas, page, int(i) + 1, style, area, &writer);
     }
-    painter.end();
-    return makeReproducible(buffer.data());
+    return canvas.finish();
 }

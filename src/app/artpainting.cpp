@@ -305,11 +305,33 @@ void updateTile(QPainter &p, const QRectF &box, ButtonPicture state)
                        QStringLiteral("بروزرسانی"), font(Face::Heading, 13, QFont::Bold), ink);
 }
 
-
 void stamp(QPixmap &background, const QRect &place, const ButtonPictures &pictures)
 {
     QPainter p(&background);
     p.drawPixmap(place.topLeft(), pictures.normal);
+}
+
+// Minimise and close: a small ring lights up under the pointer; the sign is a bar or a cross.
+std::function<void(QPainter &, const QRectF &, ButtonPicture)> titleSign(bool close)
+{
+    return [close](QPainter &p, const QRectF &box, ButtonPicture state) {
+        const QPointF c = box.center() + QPointF(0, state == ButtonPicture::Down ? 0.5 : 0);
+        if (state != ButtonPicture::Normal) {
+            QColor ring = close ? colour::maroon : colour::tealLight;
+            if (state == ButtonPicture::Down)
+                ring = ring.darker(120);
+            p.setPen(Qt::NoPen);
+            p.setBrush(ring);
+            p.drawEllipse(c, 8, 8);
+        }
+        p.setPen(QPen(colour::paper, 1.6, Qt::SolidLine, Qt::RoundCap));
+        if (close) {
+            p.drawLine(c + QPointF(-3.5, -3.5), c + QPointF(3.5, 3.5));
+            p.drawLine(c + QPointF(3.5, -3.5), c + QPointF(-3.5, 3.5));
+        } else {
+            p.drawLine(c + QPointF(-4, 2.5), c + QPointF(4, 2.5));
+        }
+    };
 }
 
 } // namespace art::paint

@@ -44,6 +44,8 @@ QColor plateText(ButtonPicture state);
 std::function<void(QPainter &, const QRectF &, ButtonPicture)> captionPlate(const QString &caption);
 void updateTile(QPainter &p, const QRectF &box, ButtonPicture state);
 void backPlate(QPainter &p, const QRectF &box, ButtonPicture state);
+// The minimise (bar) and close (cross) signs of title strips: a ring lights up under the pointer.
+std::function<void(QPainter &, const QRectF &, ButtonPicture)> titleSign(bool close);
 // The small triangle of a history box's drop-down button.
 void dropSign(QPainter &p, const QRectF &box, ButtonPicture state);
 

@@ -5,32 +5,6 @@ namespace art {
 
 using namespace theme;
 
-namespace {
-
-// Minimise and close: a small ring lights up under the pointer; the sign is a bar or a cross.
-auto titleSign(bool close)
-{
-    return [close](QPainter &p, const QRectF &box, ButtonPicture state) {
-        const QPointF c = box.center() + QPointF(0, state == ButtonPicture::Down ? 0.5 : 0);
-        if (state != ButtonPicture::Normal) {
-            QColor ring = close ? colour::maroon : colour::tealLight;
-            if (state == ButtonPicture::Down)
-                ring = ring.darker(120);
-            p.setPen(Qt::NoPen);
-            p.setBrush(ring);
-            p.drawEllipse(c, 8, 8);
-        }
-        p.setPen(QPen(colour::paper, 1.6, Qt::SolidLine, Qt::RoundCap));
-        if (close) {
-            p.drawLine(c + QPointF(-3.5, -3.5), c + QPointF(3.5, 3.5));
-            p.drawLine(c + QPointF(3.5, -3.5), c + QPointF(-3.5, 3.5));
-        } else {
-            p.drawLine(c + QPointF(-4, 2.5), c + QPointF(4, 2.5));
-        }
-    };
-}
-
-} // namespace
 
 static TitleStripArt drawTitleStrip(const QString &title)
 {
@@ -59,8 +33,8 @@ static TitleStripArt drawTitleStrip(const QString &title)
         p.drawText(QRect(64, 4, 69, 21), Qt::AlignCenter, QStringLiteral("درباره برنامه"));
     }
     TitleStripArt art;
-    art.minimise = paint::cutButton(ground, minimiseRect, titleSign(false));
-    art.close = paint::cutButton(ground, closeRect, titleSign(true));
+    art.minimise = paint::cutButton(ground, minimiseRect, paint::titleSign(false));
+    art.close = paint::cutButton(ground, closeRect, paint::titleSign(true));
     art.strip = std::move(ground);
     paint::stamp(art.strip, minimiseRect, art.minimise);
     paint::stamp(art.strip, closeRect, art.close);
@@ -141,7 +115,7 @@ AboutBoxArt aboutBox(const QString &title)
                            font(Face::Interface, 11), quiet);
     }
     AboutBoxArt art;
-    art.close = paint::cutButton(ground, aboutBoxCloseRect, titleSign(true));
+    art.close = paint::cutButton(ground, aboutBoxCloseRect, paint::titleSign(true));
     art.picture = std::move(ground);
     paint::stamp(art.picture, aboutBoxCloseRect, art.close);
     return art;

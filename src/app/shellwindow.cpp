@@ -7,9 +7,11 @@
 #include "app/hotspot.h"
 #include "app/messagebox.h"
 #include "app/pagecontainer.h"
+#include "app/shellcapture.h"
 #include "app/shellupdates.h"
 #include "app/statebutton.h"
 #include "notes/noteeditorpage.h"
+#include "notes/savetonotedialog.h"
 #include "pages/aboutappbox.h"
 #include "pages/aboutpublisherpage.h"
 #include "pages/helppage.h"
@@ -49,6 +51,8 @@ ShellWindow::ShellWindow(const ShellContent &content, LibraryDatabase &db,
     connect(m_aboutSpot, &HotSpot::clicked, this, &ShellWindow::openAboutBox);
 
     m_pages->setGeometry(0, 30, 1024, 698);
+    // The save-to-note dialog is made once, before the pages, and shown for every capture.
+    m_saveToNote = new SaveToNoteDialog(db, this);
     // The pages in the order of their making; each lives until the program ends.
     // The reader page's widgets are made once the front page has been painted (below).
     m_reader = new ReaderPage(db, home, ReaderPage::Building::Later);
@@ -56,6 +60,7 @@ ShellWindow::ShellWindow(const ShellContent &content, LibraryDatabase &db,
     m_noteEditor = new NoteEditorPage(&db, home.notesFolder());
     addPage(m_noteEditor);
     connect(m_reader, &ReaderPage::notesRequested, this, &ShellWindow::openNotes);
+    m_capture = new ShellCapture(m_reader, m_saveToNote, m_noteEditor, this);
     m_front = new FrontPage;
     addPage(m_front);
     // Put off until the painted front page has reached the screen.

@@ -14,6 +14,8 @@ class LibraryHome;
 class NoteEditorPage;
 class PageContainer;
 class ReaderPage;
+class SaveToNoteDialog;
+class ShellCapture;
 class ShellPage;
 class ShellUpdates;
 class StateButton;
@@ -41,6 +43,8 @@ public:
     PageContainer *pages() const { return m_pages; }
     ReaderPage *readerPage() const { return m_reader; }
     NoteEditorPage *noteEditorPage() const { return m_noteEditor; }
+    SaveToNoteDialog *saveToNoteDialog() const { return m_saveToNote; }
+    ShellCapture *capture() const { return m_capture; }
     FrontPage *frontPage() const { return m_front; }
     AboutPublisherPage *aboutPublisherPage() const { return m_aboutPublisher; }
     HelpPage *helpPage() const { return m_help; }
@@ -77,6 +81,8 @@ private:
     StateButton *m_close;
     HotSpot *m_aboutSpot;
     PageContainer *m_pages;
+    SaveToNoteDialog *m_saveToNote;
+    ShellCapture *m_capture;
     ReaderPage *m_reader;
     NoteEditorPage *m_noteEditor;
     FrontPage *m_front;

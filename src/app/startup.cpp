@@ -114,8 +114,8 @@ StartupOutcome RuvoSession::start()
     };
     steps.buildWindows = [this](const QString &dbVer) {
         m_dbVer = dbVer;
-        // Still to come in its place: the save-to-note dialog, before the pages. The reader
-        // page keeps the current-publication buffer and makes the full-screen view.
+        // The shell makes the save-to-note dialog, then the pages. The reader page keeps the
+        // current-publication buffer and makes the full-screen view.
         m_shell = std::make_unique<ShellWindow>(
             ShellContent{m_options.home.aboutDocument(), art::userGuideText()}, *m_database,
             m_options.home);

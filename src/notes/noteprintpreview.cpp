@@ -12,6 +12,7 @@
 #include "reader/pagenumberbox.h"
 #include "reader/zoomlist.h"
 
+#include <QGraphicsView>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,10 @@
 #include <QPrintPreviewWidget>
 #include <QPropertyAnimation>
 #include <QScreen>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <optional>
 
 namespace {
 
@@ -46,6 +51,8 @@ const QRect kRangeTo{304, kBarTop, 20, kBarHeight};
 const QRect kLastBox{256, kBarTop + 4, 44, 28};
 const QRect kPrint{130, kBarTop, 110, kBarHeight};
 const QRect kClose{16, kBarTop, 100, kBarHeight};
+// Pixels the pages move for one notch of the mouse wheel.
+constexpr int kWheelStep = 20;
 
 QPixmap drawBackground()
 {
@@ -144,6 +151,9 @@ NotePrintPreview::NotePrintPreview(const NoteDocument &note, const QString &titl
     m_preview->setStyleSheet(QStringLiteral("QGraphicsView { background: %1; border: none; }")
                                  .arg(theme::colour::paperDeep.name()));
     connect(m_preview, &QPrintPreviewWidget::paintRequested, this, &NotePrintPreview::paintPages);
+    m_pagesView = m_preview->findChild<QGraphicsView *>();
+    if (m_pagesView)
+        m_pagesView->viewport()->installEventFilter(this);
     connect(m_preview, &QPrintPreviewWidget::previewChanged, this, [this] {
         showCurrentPage();
         m_zoomLabel->setText(QStringLiteral("%")
@@ -162,6 +172,8 @@ NotePrintPreview::NotePrintPreview(const NoteDocument &note, const QString &titl
     m_zoomLabel->setFont(theme::font(theme::Face::Interface, 12));
     m_zoomList = new ZoomList(m_zoomLabel, this, zoomEntries());
     m_zoomList->setGeometry(kZoomList);
+    m_zoomList->setChoosesOnFocusLoss(true);
+    m_zoomList->setCurrentRow(0); // the pages open fitted to the width
     connect(m_zoomList, &ZoomList::chosen, this,
             [this](int index) { applyZoom(zoomEntries().value(index)); });
     connect(zoom, &StateButton::clicked, this, [this] {
@@ -203,7 +215,10 @@ NotePrintPreview::~NotePrintPreview() = default;
 
 void NotePrintPreview::open(const NoteDocument &note, const QString &title, QWidget *parent)
 {
+    // A long note takes a while to lay out.
+    std::optional<WaitCursor> wait(std::in_place);
     NotePrintPreview preview(note, title, parent);
+    wait.reset();
     if (QScreen *screen = parent ? parent->screen() : preview.screen())
         preview.move(screen->availableGeometry().center() - preview.rect().center());
     preview.exec();
@@ -252,7 +267,39 @@ void NotePrintPreview::showEvent(QShowEvent *event)
 void NotePrintPreview::paintPages(QPrinter *printer)
 {
     const NotePrintLayout layout(m_note, notertf::pageHeaderLine(), printer, theme::familyFor);
-    layout.print(printer, 1, layout.pageCount());
+    QPainter painter;
+    if (!painter.begin(printer))
+        return;
+    // Dotted lines where the margins are, on the preview's pages only, never on paper.
+    const QPen marginPen(QColor(0x9a, 0x9a, 0x9a), 0, Qt::DotLine);
+    const QRectF margins(0, 0, printer->width(), printer->height());
+    for (int page = 0; page < layout.pageCount(); ++page) {
+        if (page > 0)
+            printer->newPage();
+        layout.paintPage(&painter, page);
+        painter.save();
+        painter.setPen(marginPen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(margins);
+        painter.restore();
+    }
+}
+
+bool NotePrintPreview::eventFilter(QObject *watched, QEvent *event)
+{
+    // A wheel notch moves the pages by a fixed step; with Ctrl it is the view's own.
+    if (event->type() == QEvent::Wheel && m_pagesView && watched == m_pagesView->viewport()) {
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        if (!(wheel->modifiers() & Qt::ControlModifier)) {
+            const QPoint notches = wheel->angleDelta();
+            QScrollBar *vertical = m_pagesView->verticalScrollBar();
+            QScrollBar *horizontal = m_pagesView->horizontalScrollBar();
+            vertical->setValue(vertical->value() - notches.y() * kWheelStep / 120);
+            horizontal->setValue(horizontal->value() - notches.x() * kWheelStep / 120);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void NotePrintPreview::goTo(int page)

@@ -7,6 +7,7 @@
 
 class DragPicture;
 class PageNumberBox;
+class QGraphicsView;
 class QLabel;
 class QLineEdit;
 class QPrintPreviewWidget;
@@ -47,8 +48,12 @@ public:
     // Applies the zoom that a text of the zoom label names: "عرض", "صفحه" or "%N".
     void applyZoom(const QString &text);
 
+    // The view that shows the pages, inside the preview.
+    QGraphicsView *pagesView() const { return m_pagesView; }
+
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void paintPages(QPrinter *printer);
@@ -62,6 +67,7 @@ private:
     QPrinter m_printer;
     DragPicture *m_background;
     QPrintPreviewWidget *m_preview;
+    QGraphicsView *m_pagesView = nullptr;
     PageNumberBox *m_pageBox;
     QLabel *m_count;
     QLabel *m_zoomLabel;

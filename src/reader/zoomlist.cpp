@@ -4,6 +4,7 @@
 #include "reader/core/zoomentries.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 
 ZoomList::ZoomList(QLabel *label, QWidget *parent, const QStringList &entries)
@@ -29,13 +30,41 @@ ZoomList::ZoomList(QLabel *label, QWidget *parent, const QStringList &entries)
         item->setTextAlignment(Qt::AlignCenter);
         item->setSizeHint(QSize(0, 19));
     }
-    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        const int index = row(item);
-        m_label->setText(item->text());
-        QCoreApplication::processEvents();
+    connect(this, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { choose(row(item)); });
+}
+
+void ZoomList::choose(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    m_label->setText(item(index)->text());
+    QCoreApplication::processEvents();
+    hide();
+    Q_EMIT chosen(index);
+}
+
+void ZoomList::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        choose(currentRow());
+        return;
+    case Qt::Key_Escape:
         hide();
-        Q_EMIT chosen(index);
-    });
+        return;
+    default:
+        QListWidget::keyPressEvent(event);
+    }
+}
+
+void ZoomList::focusOutEvent(QFocusEvent *event)
+{
+    QListWidget::focusOutEvent(event);
+    // A list hidden by a choice loses the focus too; only an open list chooses here.
+    if (m_choosesOnFocusLoss && isVisible() && event->reason() != Qt::PopupFocusReason)
+        choose(currentRow());
 }
 
 void ZoomList::showEntry(int index)

@@ -3,9 +3,14 @@
 #include "notes/core/richnote.h"
 
 #include "app/statebutton.h"
+#include "reader/zoomlist.h"
 #include "app/theme.h"
 
 #include <QApplication>
+#include <QGraphicsView>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -154,6 +159,62 @@ TEST(NotePrintPreview, ZoomAndPageTurning)
     EXPECT_EQ(preview.window.currentPage(), 1);
     preview.window.button(QStringLiteral("صفحه بعد"))->clicked();
     EXPECT_EQ(preview.window.currentPage(), 2);
+}
+
+TEST(NotePrintPreview, TheZoomListChoosesOnEnterAndOnLosingTheFocus)
+{
+    Preview preview(taggedNote(40));
+    preview.window.show();
+    ZoomList *list = preview.window.zoomList();
+    const struct
+    {
+        int key; // 0: the focus goes elsewhere
+        const char *entry;
+        double zoom;
+    } cases[] = {{Qt::Key_Return, "%50", 0.5}, {Qt::Key_Enter, "%150", 1.5}, {0, "%75", 0.75}};
+    for (const auto &c : cases) {
+        preview.window.button(QStringLiteral("بزرگ‌نمایی"))->clicked();
+        ASSERT_TRUE(list->isVisible());
+        list->setCurrentRow(int(NotePrintPreview::zoomEntries().indexOf(QString::fromUtf8(c.entry))));
+        if (c.key) {
+            QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+            QApplication::sendEvent(list, &press);
+        } else {
+            QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+            QApplication::sendEvent(list, &out);
+        }
+        EXPECT_FALSE(list->isVisible()) << c.entry;
+        EXPECT_DOUBLE_EQ(preview.window.preview()->zoomFactor(), c.zoom) << c.entry;
+        EXPECT_EQ(preview.window.zoomLabel()->text(), QString::fromUtf8(c.entry));
+    }
+    // Escape closes the list and leaves the zoom as it was.
+    preview.window.button(QStringLiteral("بزرگ‌نمایی"))->clicked();
+    list->setCurrentRow(2);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(list, &escape);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_DOUBLE_EQ(preview.window.preview()->zoomFactor(), 0.75);
+}
+
+TEST(NotePrintPreview, AWheelNotchMovesThePagesTwentyPixels)
+{
+    Preview preview(taggedNote(120));
+    preview.window.show();
+    preview.window.applyZoom(QStringLiteral("%100"));
+    QScrollBar *bar = preview.window.pagesView()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 200);
+    bar->setValue(100);
+    QWidget *viewport = preview.window.pagesView()->viewport();
+    auto turn = [&](int notches) {
+        const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+    };
+    turn(-1);
+    EXPECT_EQ(bar->value(), 120);
+    turn(2);
+    EXPECT_EQ(bar->value(), 80);
 }
 
 TEST(NotePrintPreview, APrinterThatFailsIsToldInPersian)

@@ -12,6 +12,9 @@
 #include <QTextLayout>
 #include <QUrl>
 
+#include <algorithm>
+#include <deque>
+
 namespace {
 
 // Footnote numbers as the printed page shows them: Persian digits.
@@ -184,14 +187,103 @@ NotePrintLayout::NotePrintLayout(const NoteDocument &note, const QString &header
 
 NotePrintLayout::~NotePrintLayout() = default;
 
+namespace {
+
+// The bottoms of a laid-out document's lines, top to bottom: the heights where it may be cut.
+std::vector<qreal> lineBottoms(QTextDocument *document)
+{
+    std::vector<qreal> bottoms;
+    QAbstractTextDocumentLayout *layout = document->documentLayout();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QRectF box = layout->blockBoundingRect(block);
+        const QTextLayout *lines = block.layout();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            bottoms.push_back(box.top() + line.y() + line.height());
+        }
+    }
+    const qreal whole = document->size().height();
+    if (bottoms.empty() || bottoms.back() < whole)
+        bottoms.push_back(whole);
+    return bottoms;
+}
+
+// Draws the part of a laid-out document between two of its heights at the painter's height y.
+void drawSlice(QPainter *painter, QTextDocument *document, qreal top, qreal bottom, qreal y,
+               qreal width)
+{
+    if (bottom <= top)
+        return; // an empty clip would draw the whole document
+    painter->save();
+    painter->translate(0, y - top);
+    const QRectF visible(0, top, width, bottom - top);
+    painter->setClipRect(visible);
+    // The layout draws every line that touches its clip, also the lines just before and after
+    // the slice, which would then be in the printed file though clipped from sight; a clip a
+    // little inside leaves them out.
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = visible.adjusted(0, 0.5, 0, -0.5);
+    context.palette.setColor(QPalette::Text, Qt::black);
+    document->documentLayout()->draw(painter, context);
+    painter->restore();
+}
+
+} // namespace
+
 void NotePrintLayout::paginate()
 {
+    for (const auto &footnote : m_footnotes)
+        m_footnoteLineBottoms.push_back(lineBottoms(footnote.get()));
+
     const qreal bodyHeight = m_paper.height() - m_headerHeight;
     QAbstractTextDocumentLayout *layout = m_body->documentLayout();
 
     Page page;
     bool pageHasLines = false;
-    qreal footnoteHeight = 0;
+    qreal footHeight = 0;              // of the page's foot, with the gap above it
+    std::deque<FootnoteSlice> waiting; // footnote text that has not found room yet
+
+    auto footnoteEnd = [&](int number) { return m_footnoteLineBottoms[size_t(number - 1)].back(); };
+    auto gapFor = [&](const Page &p) { return p.foot.empty() ? m_footnoteGap : 0.0; };
+    // Moves waiting footnote text to the page's foot, as much as fits under a body of the given
+    // height, cutting a footnote between its lines; false when some had to wait for the next
+    // page. A page with nothing on it takes at least one line, however tall.
+    auto fillFoot = [&](qreal body) {
+        while (!waiting.empty()) {
+            FootnoteSlice &next = waiting.front();
+            const qreal room = bodyHeight - body - footHeight - gapFor(page);
+            qreal cut = next.top;
+            for (const qreal bottom : m_footnoteLineBottoms[size_t(next.number - 1)]) {
+                if (bottom <= next.top)
+                    continue;
+                if (bottom - next.top > room) {
+                    if (cut == next.top && !pageHasLines && page.foot.empty())
+                        cut = bottom;
+                    break;
+                }
+                cut = bottom;
+            }
+            if (cut == next.top)
+                return false;
+            footHeight += gapFor(page) + (cut - next.top);
+            page.foot.push_back({next.number, next.top, cut});
+            if (cut < next.bottom) {
+                next.top = cut;
+                return false;
+            }
+            waiting.pop_front();
+        }
+        return true;
+    };
+    bool footFull = false;
+    auto newPage = [&] {
+        m_pages.push_back(page);
+        page = Page();
+        pageHasLines = false;
+        footHeight = 0;
+        footFull = !fillFoot(0);
+    };
+
     size_t nextMarker = 0;
     size_t nextBreak = 0;
     for (QTextBlock block = m_body->begin(); block.isValid(); block = block.next()) {
@@ -209,35 +301,40 @@ void NotePrintLayout::paginate()
                 ++nextBreak;
             }
             std::vector<int> lineFootnotes;
-            qreal added = 0;
             while (nextMarker < m_markerPositions.size()
                    && (m_markerPositions[nextMarker] < end
                        || (i == lines->lineCount() - 1
                            && m_markerPositions[nextMarker] <= end))) {
                 lineFootnotes.push_back(int(nextMarker) + 1);
-                added += m_footnotes[nextMarker]->size().height();
                 ++nextMarker;
             }
-            auto gapFor = [&] {
-                return page.footnotes.empty() && !lineFootnotes.empty() ? m_footnoteGap : 0.0;
-            };
-            if (pageHasLines
-                && (breakBefore
-                    || bottom - page.top + footnoteHeight + added + gapFor() > bodyHeight)) {
-                m_pages.push_back(page);
-                page = Page();
-                footnoteHeight = 0;
-                pageHasLines = false;
+            // The line goes on a page that has room for it and for at least the first line of
+            // its first footnote; what does not fit of its footnotes goes on at the next foot.
+            const qreal firstFootnoteLine = lineFootnotes.empty()
+                ? 0.0
+                : m_footnoteLineBottoms[size_t(lineFootnotes[0] - 1)].front();
+            for (;;) {
+                const qreal body = bottom - (pageHasLines ? page.top : top);
+                const qreal least = lineFootnotes.empty() ? 0.0 : gapFor(page) + firstFootnoteLine;
+                const bool fits = !footFull && !(breakBefore && pageHasLines)
+                    && body + footHeight + least <= bodyHeight;
+                if (fits || (!pageHasLines && !footFull && page.foot.empty()))
+                    break;
+                newPage();
             }
             if (!pageHasLines)
                 page.top = top;
-            footnoteHeight += added + gapFor();
-            page.footnotes.insert(page.footnotes.end(), lineFootnotes.begin(),
-                                  lineFootnotes.end());
             page.bottom = bottom;
             pageHasLines = true;
+            page.footnotes.insert(page.footnotes.end(), lineFootnotes.begin(),
+                                  lineFootnotes.end());
+            for (const int number : lineFootnotes)
+                waiting.push_back({number, 0, footnoteEnd(number)});
+            footFull = !fillFoot(page.bottom - page.top);
         }
     }
+    while (!waiting.empty())
+        newPage();
     m_pages.push_back(page);
 }
 
@@ -246,39 +343,24 @@ void NotePrintLayout::paintPage(QPainter *painter, int index) const
     if (index < 0 || index >= pageCount())
         return;
     const Page &page = m_pages[size_t(index)];
+    const qreal width = m_paper.width();
     painter->save();
     m_header->drawContents(painter);
+    drawSlice(painter, m_body.get(), page.top, page.bottom, m_headerHeight, width);
 
-    painter->save();
-    painter->translate(0, m_headerHeight - page.top);
-    QAbstractTextDocumentLayout::PaintContext context;
-    const QRectF visible(0, page.top, m_paper.width(), page.bottom - page.top);
-    painter->setClipRect(visible);
-    // The layout draws every line that touches its clip, also the lines just before and after
-    // the page, which would then be in the printed file though clipped from sight; a clip a
-    // little inside leaves them out.
-    context.clip = visible.adjusted(0, 0.5, 0, -0.5);
-    context.palette.setColor(QPalette::Text, Qt::black);
-    m_body->documentLayout()->draw(painter, context);
-    painter->restore();
-
-    if (!page.footnotes.empty()) {
+    if (!page.foot.empty()) {
         qreal height = 0;
-        for (const int number : page.footnotes)
-            height += m_footnotes[size_t(number - 1)]->size().height();
+        for (const FootnoteSlice &slice : page.foot)
+            height += slice.bottom - slice.top;
         qreal y = m_paper.height() - height;
         // A short rule on the right, where a right-to-left page's lines begin.
         const qreal ruleY = y - m_footnoteGap / 2;
         painter->setPen(QPen(Qt::black, 0));
-        painter->drawLine(QPointF(m_paper.width() * 2 / 3, ruleY),
-                          QPointF(m_paper.width(), ruleY));
-        for (const int number : page.footnotes) {
-            QTextDocument *footnote = m_footnotes[size_t(number - 1)].get();
-            painter->save();
-            painter->translate(0, y);
-            footnote->drawContents(painter);
-            painter->restore();
-            y += footnote->size().height();
+        painter->drawLine(QPointF(width * 2 / 3, ruleY), QPointF(width, ruleY));
+        for (const FootnoteSlice &slice : page.foot) {
+            drawSlice(painter, m_footnotes[size_t(slice.number - 1)].get(), slice.top,
+                      slice.bottom, y, width);
+            y += slice.bottom - slice.top;
         }
     }
     painter->restore();

@@ -25,4 +25,12 @@ void baseArabicKaf(QString &text);
 // moved back behind the run: "سال \u202A1402\u202C با".
 void moveEmbeddedSpaces(QString &text);
 
+// A run that the engine wrapped in U+202A … U+202C without any left-to-right letter is a number
+// with the punctuation beside it, which the engine took for one left-to-right run and gave in
+// visual order: the line end «… ۱۴۰۲».» comes as "\u202A.«۱۴۰۲\u202C". Such a run is put into
+// reading order: its pieces (each number whole, with the separators between its digits, and
+// every other character alone) in reverse order, "\u202A۱۴۰۲«.\u202C". Runs with a Latin
+// letter are left as they are. Run it after moveEmbeddedSpaces and before reverseDigitRuns.
+void orderNumberRuns(QString &text);
+
 } // namespace glyphtext

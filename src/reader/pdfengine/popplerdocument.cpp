@@ -209,6 +209,7 @@ public:
             text = m_page->text(rect);
         }
         glyphtext::moveEmbeddedSpaces(text);
+        glyphtext::orderNumberRuns(text);
         glyphtext::reverseDigitRuns(text);
         glyphtext::baseArabicKaf(text);
         // Lines end with CR LF, as the text rules downstream count them.

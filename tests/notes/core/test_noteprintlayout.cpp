@@ -137,4 +137,59 @@ TEST(NotePrintLayout, EveryPropertyAndThePictureFitOnPaper)
     EXPECT_TRUE(pages[0].contains(QStringLiteral("نیلوند")));
 }
 
+// A footnote taller than a page goes on at the foot of the pages after its marker's, line by
+// line in order, never over the body or the header, and the body after it is not lost.
+TEST(NotePrintLayout, AFootnoteTallerThanAPageGoesOnAtTheNextFeet)
+{
+    NoteDocument note = taggedNote(12);
+    NoteParagraph own = richnote::paragraph(QStringLiteral(". آغاز پانوشت بلند"));
+    std::vector<NoteParagraph> lines{own};
+    const int footnoteLines = 150;
+    for (int i = 1; i <= footnoteLines; ++i)
+        lines.push_back(richnote::paragraph(QStringLiteral("سطر L%1 از پانوشتی بلند").arg(i)));
+    NoteCharFormat number = richnote::charFormat();
+    number.superscript = true;
+    note.paragraphs[4].items.push_back(NoteItem::newFootnote(number, lines));
+
+    PrintedNote printed(note);
+    const int count = printed.layout->pageCount();
+    ASSERT_GE(count, 3);
+    ASSERT_TRUE(printed.layout->print(&printed.writer, 1, count));
+    const QStringList pages = pdfPages(printed.path);
+    ASSERT_EQ(pages.size(), count);
+    const auto pageOf = [&](const QString &pattern) {
+        std::vector<int> found;
+        for (int page = 0; page < count; ++page) {
+            if (pages[page].contains(QRegularExpression(pattern)))
+                found.push_back(page);
+        }
+        return found;
+    };
+    const std::vector<int> markerPage = pageOf(QStringLiteral("P5(?!\\d)"));
+    ASSERT_EQ(markerPage.size(), 1u);
+    // The next footnote follows the long one, on the page of its own marker.
+    EXPECT_EQ(pageOf(QStringLiteral("F7(?!\\d)")), pageOf(QStringLiteral("P7(?!\\d)")));
+    int previous = markerPage[0];
+    for (int i = 1; i <= footnoteLines; ++i) {
+        const std::vector<int> at = pageOf(QStringLiteral("L%1(?!\\d)").arg(i));
+        ASSERT_EQ(at.size(), 1u) << "footnote line " << i;
+        EXPECT_GE(at[0], previous) << "footnote line " << i << " out of order";
+        previous = at[0];
+    }
+    EXPECT_GT(previous, markerPage[0] + 1) << "the footnote is taller than a page";
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_EQ(pageOf(QStringLiteral("P%1(?!\\d)").arg(i)).size(), 1u) << "paragraph " << i;
+    for (int page = 0; page < count; ++page) {
+        const QString &text = pages[page];
+        const int header = int(text.indexOf(QStringLiteral("نیلوند")));
+        ASSERT_GE(header, 0) << "page " << page + 1;
+        const int firstTag = int(text.indexOf(QRegularExpression(QStringLiteral("[PFL]\\d"))));
+        EXPECT_TRUE(firstTag < 0 || header < firstTag) << "page " << page + 1;
+        const int lastBody = int(text.lastIndexOf(QRegularExpression(QStringLiteral("P\\d"))));
+        const int firstFoot = int(text.indexOf(QRegularExpression(QStringLiteral("[FL]\\d"))));
+        if (firstFoot >= 0)
+            EXPECT_LT(lastBody, firstFoot) << "page " << page + 1;
+    }
+}
+
 } // namespace

@@ -147,6 +147,24 @@ TEST(GlyphText, ReversesDigitRunsAndBasesTheArabicKaf)
     glyphtext::moveEmbeddedSpaces(embedded);
     EXPECT_EQ(embedded, QStringLiteral("سال \u202A1402\u202C با \u202AQt\u202C "));
 
+    const struct { QString in, out; } runs[] = {
+        // the closing guillemet and full stop after a year, at a line end
+        {QStringLiteral("\u202A.«۱۴۰۲\u202C"), QStringLiteral("\u202A۱۴۰۲«.\u202C")},
+        // numbers keep their separators; two numbers swap
+        {QStringLiteral("\u202A(3.5 1,000)\u202C"), QStringLiteral("\u202A)1,000 3.5(\u202C")},
+        {QStringLiteral("\u202A۱۲:۳۰ ۱۴۰۲/۵/۱۲\u202C"), QStringLiteral("\u202A۱۴۰۲/۵/۱۲ ۱۲:۳۰\u202C")},
+        {QStringLiteral("\u202A.3\u202C"), QStringLiteral("\u202A3.\u202C")},
+        // a run with a Latin letter, or without a digit, stays as it is
+        {QStringLiteral("\u202AQt 6.4\u202C"), QStringLiteral("\u202AQt 6.4\u202C")},
+        {QStringLiteral("\u202A.«\u202C"), QStringLiteral("\u202A.«\u202C")},
+        {QStringLiteral("\u202A.«۱"), QStringLiteral("\u202A.«۱")},
+    };
+    for (const auto &c : runs) {
+        QString text = c.in;
+        glyphtext::orderNumberRuns(text);
+        EXPECT_EQ(text, c.out) << c.in.toStdString();
+    }
+
     QString kaf = QString(QChar(0xFEDB)) + QChar(0xFEDC) + QChar(0xFB90);
     glyphtext::baseArabicKaf(kaf);
     EXPECT_EQ(kaf, QString(QChar(0x0643)) + QChar(0x0643) + QChar(0xFB90));

@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""Checks that the text layer of typeset PDFs gives back their sources: every word of each
+source, as typed (half-spaces, lam-alef and every other letter exactly), is a word of the text
+that pdftotext extracts and of the text that the program's own PDF engine extracts.
+
+usage: check_text_layer.py PAGE_TEXT_TOOL JOBS_DIR
+  JOBS_DIR holds the typesetter's jobs (*.json with "source" and "pdf"), as the sample
+  library's build writes them.
+"""
+import glob
+import json
+import subprocess
+import sys
+import unicodedata
+
+MARKUP = ("## ", "# ", "> ", "- ")
+
+
+def words(text):
+    """Runs of letters, marks, digits and half-spaces; everything else parts words."""
+    result, word = [], []
+    for c in text:
+        if unicodedata.category(c)[0] in "LMN" or c == "\u200c":
+            word.append(c)
+        elif word:
+            result.append("".join(word).strip("\u200c"))
+            word = []
+    if word:
+        result.append("".join(word).strip("\u200c"))
+    return [w for w in result if w]
+
+
+def source_words(path):
+    with open(path, encoding="utf-8") as f:
+        lines = []
+        for line in f:
+            line = line.rstrip("\n")
+            if line in ("---", "___"):
+                continue
+            for mark in MARKUP:
+                if line.startswith(mark):
+                    line = line[len(mark):]
+                    break
+            lines.append(line)
+    return words("\n".join(lines))
+
+
+def extracted(tool, pdf):
+    pdftotext = subprocess.run(["pdftotext", pdf, "-"], check=True, capture_output=True,
+                               text=True).stdout
+    engine = subprocess.run([tool, pdf], check=True, capture_output=True, text=True).stdout
+    return {"pdftotext": set(words(pdftotext)), "engine": set(words(engine))}
+
+
+def check(tool, source, pdf):
+    """The failures for one PDF: one line per extractor that misses words."""
+    wanted = source_words(source)
+    failures = []
+    for name, found in extracted(tool, pdf).items():
+        missing = sorted({w for w in wanted if w not in found})
+        if missing:
+            failures.append("%s: %s misses %d of %d words: %s" % (
+                pdf, name, len(missing), len(set(wanted)), " ".join(missing[:30])))
+    return failures, len(wanted)
+
+
+def main():
+    tool, jobs_dir = sys.argv[1:3]
+    jobs = sorted(glob.glob(jobs_dir + "/*.json"))
+    failures, total, pdfs = [], 0, 0
+    for path in jobs:
+        with open(path, encoding="utf-8") as f:
+            job = json.load(f)
+        if not job.get("pdf"):
+            continue
+        found, count = check(tool, job["source"], job["pdf"])
+        failures += found
+        total += count
+        pdfs += 1
+    print("%d PDFs, %d source words, each found by pdftotext and by the engine: %s" % (
+        pdfs, total, "no" if failures else "yes"))
+    for failure in failures:
+        print("FAILED: " + failure)
+    return 1 if failures or pdfs == 0 else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,141 @@
+#include "app/shellcapture.h"
+
+#include "browser/core/nodefilewriter.h"
+#include "data/bookrecord.h"
+#include "notes/core/notestore.h"
+#include "notes/noteeditorpage.h"
+#include "notes/savetonotedialog.h"
+#include "reader/fullscreenview.h"
+#include "reader/pdfview.h"
+#include "reader/readerpage.h"
+#include "app/statebutton.h"
+#include "support/fixtures.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Capture : ::testing::Test
+{
+    fixtures::TempLibrary library;
+    ReaderPage *reader;
+    NoteEditorPage editor{library.db.get(), library.home.notesFolder()};
+    SaveToNoteDialog dialog{*library.db};
+    ShellCapture capture;
+    std::vector<std::pair<QMessageBox::Icon, QString>> messages;
+    std::vector<QString> shown; // what the dialog was given
+    int lastPage = 0;
+
+    Capture()
+        : reader((writeNodeFileAt(library.home.treeFile(), {}),
+                  new ReaderPage(*library.db, library.home))),
+          capture(reader, &dialog, &editor)
+    {
+        reader->resize(1024, 698);
+        capture.setMessageSink([this](QMessageBox::Icon icon, const QString &text) {
+            messages.emplace_back(icon, text);
+        });
+        capture.setDialogRunner([this](SaveToNoteDialog *d) {
+            shown.push_back(d->note());
+            lastPage = d->page();
+        });
+    }
+    ~Capture() override { delete reader; }
+
+    void open(const QByteArray &pdf)
+    {
+        BookRecord book;
+        book.title = QStringLiteral("باغ");
+        book.pyear = QStringLiteral("1402");
+        reader->loadpdf(insertBook(*library.db, book, pdf, QByteArray()));
+        ASSERT_TRUE(reader->pdfLoaded());
+        reader->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(reader));
+    }
+    // A drag over the whole of `page` in select mode.
+    void selectPage(PdfView *view, int page)
+    {
+        view->setEnableSelect(true);
+        view->setCurrentPage(page);
+        double x0, y0, x1, y1;
+        view->getPageBounds(page, &x0, &y0, &x1, &y1);
+        const QPoint a = view->convertPDFToWindowCoords2(page, x0 + 1, y1 - 1);
+        const QPoint b = view->convertPDFToWindowCoords2(page, x1 - 1, y1 - 120);
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, a);
+        QTest::mouseMove(view->viewport(), b);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, b);
+        ASSERT_TRUE(view->isCurrentSelection());
+    }
+};
+
+TEST_F(Capture, NothingWithoutAPublicationAndAWarningWithoutASelection)
+{
+    Q_EMIT reader->copyTextButton()->clicked();
+    EXPECT_TRUE(messages.empty());
+
+    open(fixtures::makePdf({QStringLiteral("کتاب اول در باغ")}));
+    Q_EMIT reader->copyTextButton()->clicked();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], std::pair(QMessageBox::Warning, QStringLiteral("متنی برای یادداشت برداری انتخاب نشده است")));
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(Capture, BothButtonsHandTheTextAndTheSelectionsPageToTheDialog)
+{
+    open(fixtures::makePdf({QStringLiteral("صفحه نخست"), QStringLiteral("کتاب دوم در باغ")}));
+    selectPage(reader->view(), 2);
+    Q_EMIT reader->copyTextButton()->clicked();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], QStringLiteral("کتاب دوم در باغ"));
+    EXPECT_EQ(lastPage, 2);
+
+    FullScreenView *full = reader->fullScreenView();
+    full->prepare({reader->view(), reader->titleText(), QString()}, QSize(1024, 768));
+    full->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(full));
+    selectPage(full->view(), 1);
+    Q_EMIT full->copyTextButton()->clicked();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1], QStringLiteral("صفحه نخست"));
+    EXPECT_EQ(lastPage, 1);
+    full->hide();
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Capture, APageTooFullToReadIsToldAndASelectionWithoutTextEndsQuietly)
+{
+    open(fixtures::makeWordyPdf(100000, QString()));
+    selectPage(reader->view(), 1);
+    Q_EMIT reader->copyTextButton()->clicked();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].second, ShellCapture::pageTooFullText());
+
+    selectPage(reader->view(), 2); // an empty page
+    Q_EMIT reader->copyTextButton()->clicked();
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(Capture, TheEditorHoldsTheSavedNote)
+{
+    NoteStore store(*library.db);
+    const qint64 other = store.create(QStringLiteral("دیگر"), QByteArray());
+    ASSERT_TRUE(editor.openNote(other));
+    open(fixtures::makePdf({QStringLiteral("کتاب اول")}));
+    selectPage(reader->view(), 1);
+    capture.setDialogRunner([](SaveToNoteDialog *d) {
+        d->show();
+        d->nameEdit()->setText(QStringLiteral("تازه"));
+        d->save();
+    });
+    Q_EMIT reader->copyTextButton()->clicked();
+    const auto saved = store.findByTitle(QStringLiteral("تازه"));
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(editor.openRowId(), saved);
+    EXPECT_TRUE(editor.openNewest());
+    EXPECT_EQ(editor.openRowId(), saved);
+}
+
+} // namespace
