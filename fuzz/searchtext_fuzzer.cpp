@@ -1,11 +1,14 @@
 // Feeds arbitrary UTF-16 text to the page-text indexing pipeline and to the query language:
 // nothing may crash, the indexed form holds no line break pairs or doubled spaces, the search fold is idempotent, and
-// every typed query gives an expression whose marked words are all in the folded form.
+// every typed query gives an expression whose marked words are all in the folded form; putting
+// the engine's number runs in reading order only moves characters, never loses one.
 #include "data/searchform.h"
 #include "data/textnormalizer.h"
 #include "search/core/hitwords.h"
+#include "reader/pdf/glyphtext.h"
 #include "search/core/querylanguage.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -28,5 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (foldSearchLetters(word) != word || word.size() < 2)
             std::abort();
     (void)highlightWordText(text);
+
+    QString settled = text;
+    glyphtext::orderNumberRuns(settled);
+    QString before = text;
+    std::sort(before.begin(), before.end());
+    std::sort(settled.begin(), settled.end());
+    if (settled != before)
+        std::abort();
     return 0;
 }

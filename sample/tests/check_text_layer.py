@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
 """Checks that the text layer of typeset PDFs gives back their sources: every word of each
 source, as typed (half-spaces, lam-alef and every other letter exactly), is a word of the text
-that pdftotext extracts and of the text that the program's own PDF engine extracts.
+that pdftotext extracts and of the text that the program's own PDF engine extracts, and every
+two words that follow each other in a source paragraph follow each other there too (so that a
+phrase is found), but for at most one pair in a hundred: where a Latin word or a number stands
+inside a Persian line, extractors that read the line's glyphs by position may set it on either
+side of its neighbours.
 
 usage: check_text_layer.py PAGE_TEXT_TOOL JOBS_DIR
   JOBS_DIR holds the typesetter's jobs (*.json with "source" and "pdf"), as the sample
@@ -30,7 +34,7 @@ def words(text):
     return [w for w in result if w]
 
 
-def source_words(path):
+def source_lines(path):
     with open(path, encoding="utf-8") as f:
         lines = []
         for line in f:
@@ -42,25 +46,36 @@ def source_words(path):
                     line = line[len(mark):]
                     break
             lines.append(line)
-    return words("\n".join(lines))
+    return lines
+
+
+def pairs(word_list):
+    return set(zip(word_list, word_list[1:]))
 
 
 def extracted(tool, pdf):
     pdftotext = subprocess.run(["pdftotext", pdf, "-"], check=True, capture_output=True,
                                text=True).stdout
     engine = subprocess.run([tool, pdf], check=True, capture_output=True, text=True).stdout
-    return {"pdftotext": set(words(pdftotext)), "engine": set(words(engine))}
+    return {"pdftotext": words(pdftotext), "engine": words(engine)}
 
 
 def check(tool, source, pdf):
-    """The failures for one PDF: one line per extractor that misses words."""
-    wanted = source_words(source)
+    """The failures for one PDF: one line per extractor that misses words or word orders."""
+    lines = source_lines(source)
+    wanted = words("\n".join(lines))
+    wanted_pairs = set().union(*(pairs(words(line)) for line in lines))
     failures = []
     for name, found in extracted(tool, pdf).items():
-        missing = sorted({w for w in wanted if w not in found})
+        found_words, found_pairs = set(found), pairs(found)
+        missing = sorted({w for w in wanted if w not in found_words})
         if missing:
             failures.append("%s: %s misses %d of %d words: %s" % (
                 pdf, name, len(missing), len(set(wanted)), " ".join(missing[:30])))
+        apart = sorted(" ".join(p) for p in wanted_pairs - found_pairs)
+        if len(apart) * 100 > len(wanted_pairs):
+            failures.append("%s: %s parts %d of %d word pairs: %s" % (
+                pdf, name, len(apart), len(wanted_pairs), " | ".join(apart[:20])))
     return failures, len(wanted)
 
 

@@ -74,5 +74,6 @@ Job readJob(const QString &path)
     job.cover.hue = requiredInt(cover, "hue", path);
     job.cover.motif = requiredText(cover, "motif", path);
     job.coverPath = requiredText(cover, "out", path);
+    job.furniture = root.value(QLatin1String("furniture")).toBool(true);
     return job;
 }

@@ -35,7 +35,7 @@ struct CoverDesign
 
 // One piece of work for the typesetter, read from a job file written by the build script:
 // {"meta": {...}, "source": "text.txt" | null, "pdf": "out.pdf" | null,
-//  "cover": {"hue": 200, "motif": "girih", "out": "out.jpg"}}
+//  "cover": {"hue": 200, "motif": "girih", "out": "out.jpg"}, "furniture": true}
 struct Job
 {
     Publication publication;
@@ -43,6 +43,7 @@ struct Job
     QString pdfPath;
     CoverDesign cover;
     QString coverPath;
+    bool furniture = true; // running titles and page numbers ("furniture": false leaves them out)
 };
 
 // Throws std::runtime_error on a missing file, bad JSON or a missing field.

@@ -46,7 +46,7 @@ static void run(const QString &jobPath)
                                            job.cover.hue);
     if (!job.sourcePath.isEmpty()) {
         const QVector<Block> blocks = parseMarkup(readUtf8(job.sourcePath));
-        writeFile(job.pdfPath, typesetPdf(job.publication, style, blocks));
+        writeFile(job.pdfPath, typesetPdf(job.publication, style, blocks, job.furniture));
     }
     writeFile(job.coverPath, paintCoverJpeg(job.publication, job.cover));
 }

@@ -36,7 +36,7 @@ Piece pieceOf(QChar c)
     const char16_t u = c.unicode();
     if (u >= 0x06F0 && u <= 0x06F9)
         return Piece::Digits;
-    if (u < 0x0250)
+    if (u < 0x0250 || (u >= 0xFB00 && u <= 0xFB06)) // Latin, and its ligatures ﬁ ﬂ ﬀ …
         return Piece::Latin;
     return Piece::Other;
 }

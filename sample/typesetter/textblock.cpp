@@ -31,6 +31,15 @@ QList<QTextLayout::FormatRange> digitRuns(const QString &text, const QFont &font
     return runs;
 }
 
+bool startsWithLatinLetter(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.isLetter())
+            return c.unicode() < 0x0250;
+    }
+    return false;
+}
+
 qreal lineWidth(const TextBlockStyle &style, qreal width, int lineIndex)
 {
     return width - style.indent - (lineIndex == 0 ? style.firstLineIndent : 0);
@@ -42,7 +51,10 @@ std::unique_ptr<QTextLayout> layOut(const QString &text, const QFont &font,
 {
     auto layout = std::make_unique<QTextLayout>(text, font, device);
     QTextOption option;
-    option.setTextDirection(Qt::RightToLeft);
+    // A paragraph runs in the direction of its first strong letter: right to left for Persian,
+    // left to right for a paragraph that begins with a Latin word.
+    option.setTextDirection(text.isRightToLeft() || !startsWithLatinLetter(text)
+                                ? Qt::RightToLeft : Qt::LeftToRight);
     option.setAlignment(alignment);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setUseDesignMetrics(true);

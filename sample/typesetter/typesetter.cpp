@@ -190,7 +190,7 @@ void paintFurniture(PdfCanvas &canvas, const Page &page, int number, const PageS
 } // namespace
 
 QByteArray typesetPdf(const Publication &publication, const PageStyle &style,
-                      const QVector<Block> &blocks)
+                      const QVector<Block> &blocks, bool furniture)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -224,7 +224,8 @@ QByteArray typesetPdf(const Publication &publication, const PageStyle &style,
             canvas.drawLine(*line.layout, line.lineIndex, line.origin, line.color);
         for (const PlacedRule &rule : page.rules)
             canvas.drawRule(rule.line, rule.color, rule.width);
-        paintFurniture(canvas, page, int(i) + 1, style, area, &writer);
+        if (furniture)
+            paintFurniture(canvas, page, int(i) + 1, style, area, &writer);
     }
     return canvas.finish();
 }

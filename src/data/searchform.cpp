@@ -228,6 +228,9 @@ QString searchIndexForm(const QString &normalizedText)
     }
     if (tail.isEmpty())
         return body;
+    // A page that ends with a space keeps one space before its pieces, not two.
+    if (body.endsWith(QLatin1Char(' ')))
+        body.chop(1);
     return body + QLatin1Char(' ') + tail.join(QLatin1Char(' '));
 }
 

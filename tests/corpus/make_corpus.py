@@ -3,11 +3,13 @@
 on text layers that others make:
 
   office.pdf  LibreOffice Writer's PDF export of a flat OpenDocument text (Noto Naskh Arabic)
+  sample.pdf  the sample library's typesetter (Qt lays out, cairo writes), when its path is given
   pango.pdf   Pango and Cairo (pango-view), one PDF page per corpus page joined by pdfunite
 
-usage: make_corpus.py OUT_DIR
+usage: make_corpus.py OUT_DIR [SAMPLE_TYPESETTER [--sample-only]]
 """
 import html
+import json
 import os
 import shutil
 import subprocess
@@ -93,10 +95,34 @@ def pango_pdf(out_dir, work):
     subprocess.run(["pdfunite"] + parts + [os.path.join(out_dir, "pango.pdf")], check=True)
 
 
+def sample_pdf(out_dir, work, typesetter):
+    # One paragraph a line, a page break between pages; a brochure has no title pages, and
+    # without running titles and page numbers each page holds only its corpus text.
+    source = os.path.join(work, "sample.txt")
+    with open(source, "w", encoding="utf-8") as f:
+        f.write("\n---\n".join("\n\n".join(page) for page in pages()) + "\n")
+    job = os.path.join(work, "sample.json")
+    with open(job, "w", encoding="utf-8") as f:
+        json.dump({"meta": {"title": "پیکره", "subtitle": "", "vol": 0, "kind": 4,
+                            "size": "رقعی", "period": 1, "pyear": "1402", "tiraj": 1,
+                            "isbn": "", "publisher": "نشر تاوو", "pubplace": "اصفهان",
+                            "author": "نشر تاوو"},
+                   "source": source, "pdf": os.path.join(out_dir, "sample.pdf"),
+                   "cover": {"hue": 200, "motif": "girih",
+                             "out": os.path.join(work, "sample.jpg")},
+                   "furniture": False}, f)
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    subprocess.run([typesetter, job], check=True, env=env)
+
+
 def main():
     out_dir = os.path.abspath(sys.argv[1])
     os.makedirs(out_dir, exist_ok=True)
     with tempfile.TemporaryDirectory() as work:
+        if len(sys.argv) > 2:
+            sample_pdf(out_dir, work, os.path.abspath(sys.argv[2]))
+            if sys.argv[3:] == ["--sample-only"]:
+                return
         office_pdf(out_dir, work)
         if shutil.which("pango-view"):
             pango_pdf(out_dir, work)

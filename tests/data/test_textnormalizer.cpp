@@ -210,6 +210,9 @@ TEST(Pipelines, IndexPageText)
          u"\u06A9\u062A\u0627\u0628\u200F\u0645\u0646 \u06A9\u062A\u0627\u0628\u0645\u0646"},
         {u"\u0633\u0627\u0644 1399", u"\u0633\u0627\u0644 9931"}, // the run is reversed
         {u"\uFEF2'", u"\u06CC'"},
+        // a page that ends with a space and holds a half-space word: one space before the
+        // pieces (found by the search text fuzz target)
+        {u"\u0645\u06CC\u200C\u062F\u0627 ", u"\u0645\u06CC\u062F\u0627 \u0645\u06CC \u062F\u0627"},
     };
     for (const auto &c : cases)
         EXPECT_UNITS(indexPageText(u16(c.input)), u16(c.expected));

@@ -2,7 +2,9 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace picturefile {
 
@@ -13,10 +15,24 @@ constexpr quint32 kVersion = 1;
 constexpr qsizetype kAlignment = 16;
 constexpr quint32 kMaxSide = 16384;
 
+constexpr QImage::Format kStorableFormats[] = {QImage::Format_ARGB32_Premultiplied,
+                                               QImage::Format_RGB32, QImage::Format_ARGB32};
+
 bool storable(QImage::Format format)
 {
-    return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32
-        || format == QImage::Format_ARGB32;
+    return std::find(std::begin(kStorableFormats), std::end(kStorableFormats), format)
+        != std::end(kStorableFormats);
+}
+
+// The number is compared before it becomes a format: a number outside the enumeration is not
+// a value the enumeration may hold.
+std::optional<QImage::Format> storedFormat(quint32 number)
+{
+    for (const QImage::Format format : kStorableFormats) {
+        if (number == quint32(format))
+            return format;
+    }
+    return std::nullopt;
 }
 
 void pad(QByteArray &out)
@@ -111,15 +127,15 @@ std::optional<Contents> decode(const QByteArray &bytes)
             contents.pictures.append(QImage());
             continue;
         }
-        const auto pixelFormat = static_cast<QImage::Format>(format);
-        if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide
-            || !storable(pixelFormat) || bytesPerLine < width * 4 || bytesPerLine % 4 != 0)
+        const auto pixelFormat = storedFormat(format);
+        if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide || !pixelFormat
+            || bytesPerLine < width * 4 || bytesPerLine % 4 != 0)
             return std::nullopt;
         const char *pixels = in.take(qsizetype(bytesPerLine) * height);
         if (!pixels)
             return std::nullopt;
         contents.pictures.append(QImage(reinterpret_cast<const uchar *>(pixels), int(width),
-                                        int(height), qsizetype(bytesPerLine), pixelFormat));
+                                        int(height), qsizetype(bytesPerLine), *pixelFormat));
     }
     return contents;
 }

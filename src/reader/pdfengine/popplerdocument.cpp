@@ -15,6 +15,7 @@
 #include <OutputDev.h>
 #include <PDFDoc.h>
 #include <Stream.h>
+#include <TextOutputDev.h>
 
 #include <algorithm>
 
@@ -85,6 +86,71 @@ bool countTooManyGlyphs(SharedDocument &shared, int number)
     }
     shared.tooManyGlyphs.insert(number, tooMany);
     return tooMany;
+}
+
+// The page's text as the Qt interface's Page::text() extracts it (the same text device, the
+// same settings), counting the glyphs on the way: a page past the limit stops being read and is
+// never laid out. One pass instead of a count followed by the extraction.
+class CountedTextDevice final : public TextOutputDev
+{
+public:
+    explicit CountedTextDevice(int limit)
+        : TextOutputDev(nullptr, false, 0, false, false), m_limit(limit)
+    {
+    }
+
+    void drawChar(GfxState *state, double x, double y, double dx, double dy, double originX,
+                  double originY, CharCode c, int nBytes, const Unicode *u, int uLen) override
+    {
+        if (++m_count > m_limit)
+            return;
+        TextOutputDev::drawChar(state, x, y, dx, dy, originX, originY, c, nBytes, u, uLen);
+    }
+
+    void endPage() override
+    {
+        if (!overLimit())
+            TextOutputDev::endPage(); // the layout, which only a page within the limit gets
+    }
+
+    bool overLimit() const { return m_count > m_limit; }
+    static bool abortCheck(void *device) { return static_cast<CountedTextDevice *>(device)->overLimit(); }
+
+private:
+    const int m_limit;
+    qint64 m_count = 0;
+};
+
+// The text of page `number` inside `rect` (points, top-left origin); empty for a page with too
+// many glyphs, which is remembered as the count is. The caller holds the lock.
+QString countedPageText(SharedDocument &shared, int number, const QRectF &rect)
+{
+    const auto known = shared.tooManyGlyphs.constFind(number);
+    if (known != shared.tooManyGlyphs.constEnd() && *known)
+        return QString();
+    if (!shared.countingDocument) {
+        auto *stream = new MemStream(shared.bytes.constData(), 0, shared.bytes.size(), Object(objNull));
+        shared.countingDocument = std::make_unique<PDFDoc>(stream);
+    }
+    PDFDoc &document = *shared.countingDocument;
+    if (!document.isOk() || number < 1 || number > document.getNumPages()) {
+        shared.tooManyGlyphs.insert(number, true);
+        return QString();
+    }
+    CountedTextDevice device(PdfPage::kMaxLaidOutGlyphs);
+    document.displayPage(&device, number, 72, 72, 0, false, true, false,
+                         &CountedTextDevice::abortCheck, &device);
+    shared.tooManyGlyphs.insert(number, device.overLimit());
+    if (device.overLimit())
+        return QString();
+    QRectF area = rect;
+    if (area.isNull()) { // the whole page, as the Qt interface takes it
+        const PDFRectangle *crop = document.getPage(number)->getCropBox();
+        area = QRectF(QPointF(crop->x1, crop->y1), QPointF(crop->x2, crop->y2));
+    }
+    const std::unique_ptr<GooString> text(
+        device.getText(area.left(), area.top(), area.right(), area.bottom()));
+    return text ? QString::fromUtf8(text->c_str()) : QString();
 }
 
 bool isRightToLeftLetter(QChar c)
@@ -204,9 +270,7 @@ public:
         QString text;
         {
             QMutexLocker locker(&m_shared->lock);
-            if (countTooManyGlyphs(*m_shared, m_number))
-                return QString();
-            text = m_page->text(rect);
+            text = countedPageText(*m_shared, m_number, rect);
         }
         glyphtext::moveEmbeddedSpaces(text);
         glyphtext::orderNumberRuns(text);

@@ -61,6 +61,7 @@ TEST(PictureFile, RefusesWhatItDidNotWrite)
         {"huge width", withNumber(32, 1u << 20)},
         {"line shorter than the width", withNumber(40, 16)},
         {"unknown format", withNumber(44, 999)},
+        {"number outside the formats", withNumber(44, 393301)},
         {"cut pixels", good.left(good.size() - 1)},
     };
     for (const auto &c : cases)

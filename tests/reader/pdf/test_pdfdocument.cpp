@@ -128,6 +128,16 @@ TEST(PdfDocument, APageWithTooManyGlyphsIsNeverLaidOut)
     EXPECT_FALSE(ordinary->hasTooManyGlyphs());
     EXPECT_EQ(ordinary->words().size(), 2);
     EXPECT_FALSE(ordinary->text(ordinary->bounds()).isEmpty());
+
+    // The text asked for first: the extraction counts as it reads and stops.
+    const auto again = PdfDocument::fromData(
+        fixtures::makeWordyPdf(100000, QStringLiteral("قانون مدنی")));
+    ASSERT_TRUE(again);
+    const auto first = again->page(1);
+    EXPECT_TRUE(first->text(first->bounds()).isEmpty());
+    EXPECT_TRUE(first->hasTooManyGlyphs());
+    const auto second = again->page(2);
+    EXPECT_EQ(second->text(second->bounds()).simplified(), ordinary->text(ordinary->bounds()).simplified());
 }
 
 TEST(GlyphText, ReversesDigitRunsAndBasesTheArabicKaf)

@@ -45,3 +45,30 @@ TEST(PageContext, ShowsAboutTwentyFiveWordsAroundTheFirstHit)
     EXPECT_EQ(shown, QStringLiteral("... ") + words.mid(18, 12).join(QLatin1Char(' '))
                          + text(" [لاله] ") + words.mid(31, 12).join(QLatin1Char(' ')) + QStringLiteral(" ..."));
 }
+
+#include "reader/pdf/pdfdocument.h"
+
+#include <QFile>
+
+TEST(PageContext, NumbersReadInPlaceOnRealPdfs)
+{
+    // The search corpus as the sample typesetter and LibreOffice set it: the engine's text of
+    // the pages that print numbers beside a colon, brackets and guillemets.
+    const struct { int page; const char *shown; } cases[] = {
+        {2, "سال انتشار: ۱۴۰۲ و شمارگان (۱۲۰۰ نسخه)"},
+        {3, "صفحه‌های [۱۲] تا [۱۸] را ببینید"},
+        {6, "در جلد (ج ۲) از فصل ۳ تا فصل ۱۰"},
+    };
+    for (const char *writer : {"sample.pdf", "office.pdf"}) {
+        QFile file(QStringLiteral(RUVO_SOURCE_DIR "/tests/corpus/") + QLatin1String(writer));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << writer;
+        const auto document = PdfDocument::fromData(file.readAll());
+        ASSERT_TRUE(document) << writer;
+        for (const auto &c : cases) {
+            const auto page = document->page(c.page);
+            const QString shown = displayPageText(page->text(page->bounds()));
+            EXPECT_TRUE(shown.contains(text(c.shown))) << writer << " page " << c.page << ": "
+                                                        << shown.toStdString();
+        }
+    }
+}
