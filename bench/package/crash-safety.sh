@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# Kills the installation run (SIGKILL) at random moments, ROUNDS times (default 50), and checks
-# after each kill that the library opens, passes PRAGMA integrity_check, and holds every package
-# either whole (books row, title row, page rows, updates row) or not at all.
+# Kills the installation run (SIGKILL) at moments spread over the whole install, ROUNDS times
+# (default 50), and checks after each kill that the library opens, passes PRAGMA
+# integrity_check, and holds every package either whole (books row, title row, page rows,
+# updates row) or not at all. Prints how many kills left the run's packages all installed,
+# none installed, or some installed and the rest absent.
 #
 #   bash bench/package/crash-safety.sh BUILD_DIR [ROUNDS]
 #
-# Packages are made by the publisher tool from the sample publications and served on 127.0.0.1
-# by the publisher tool's update service; the run is the program's own (ruvo-install-probe).
+# Packages are made by the publisher tool from the sample publications into the service folder
+# of the publisher's library and served on 127.0.0.1 by the publisher tool's update service;
+# the run is the program's own (ruvo-install-probe). A whole run prints one line per step
+# (download finished, page indexed); each round picks one of those steps at random, waits
+# until the run reaches it and kills the run a random 0-49 ms later, so kills land in
+# downloads, in indexing, around commits and after the last one alike.
 set -euo pipefail
 build=$(realpath "${1:?usage: $0 BUILD_DIR [ROUNDS]}")
 rounds=${2:-50}
@@ -24,9 +30,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The pristine library: the sample library (it brings the typeset PDFs with it).
+# The pristine library: the sample library (it brings the typeset PDFs with it). Its service
+# folder receives the packages, so the program and the service share the package keys.
 bash "$root/sample/build-library.sh" "$build" "$work/pristine" >/dev/null
-mkdir -p "$work/www"
 specs=()
 keys=()
 n=0
@@ -46,48 +52,71 @@ if meta.get("size") not in ("وزیری", "رحلی", "رقعی", "پالتوی�
 json.dump(meta, open(sys.argv[2], "w", encoding="utf-8"), ensure_ascii=False)
 PY
     line=$("$publisher" package "$work/pristine" --meta "$work/$name.json" --pdf "$pdf" \
-        --cover "$build/sample/covers/$name.jpg" --out "$work/www/$name.pkg" --update-no "$key")
+        --cover "$build/sample/covers/$name.jpg" --update-no "$key")
     IFS=';' read -r -a f <<<"$line"
-    specs+=("/$name.pkg:$key:$key:${f[11]}:${f[8]}")
+    specs+=("${f[13]}:$key:$key:${f[11]}:${f[8]}")
     keys+=("$key")
     [ "$n" -ge 3 ] && break
 done
 
-port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 -m http.server "$port" --bind 127.0.0.1 --directory "$work/www" >/dev/null 2>&1 &
+"$publisher" serve "$work/pristine" --port 0 >"$work/serve.log" 2>&1 &
 server_pid=$!
-for _ in $(seq 50); do
-    curl -s -o /dev/null "http://127.0.0.1:$port/" && break
+port=""
+for _ in $(seq 100); do
+    port=$(sed -n 's|.* on http://127\.0\.0\.1:\([0-9]*\)/.*|\1|p' "$work/serve.log")
+    [ -n "$port" ] && break
     sleep 0.1
 done
+[ -n "$port" ] || { echo "the update service did not start"; cat "$work/serve.log"; exit 1; }
+service="http://127.0.0.1:$port"
 
-# One whole run tells how long the kills may wait.
+# One whole run: the steps the kills choose from, and what a whole package leaves behind.
 cp -a "$work/pristine" "$work/home"
 start=$(date +%s%N)
-"$probe" install "$work/home" "http://127.0.0.1:$port" "${specs[@]}" >/dev/null
+"$probe" install "$work/home" "$service" "${specs[@]}" >"$work/whole.log"
 full_ms=$(( ($(date +%s%N) - start) / 1000000 ))
-# What a whole package leaves: its page rows (pages without text have none).
+steps=$(grep -c '^step ' "$work/whole.log")
 read -r -a checks <<<"$("$probe" count "$work/home" "${keys[@]}")"
 "$probe" check "$work/home" "${checks[@]}" >/dev/null
-echo "a whole run of ${#specs[@]} packages: $full_ms ms"
+echo "a whole run of ${#specs[@]} packages: $full_ms ms, $steps steps (${checks[*]})"
 
-declare -A outcomes=()
+whole=0
+none=0
+some=0
+declare -A by_step=()
 for round in $(seq "$rounds"); do
     rm -rf "$work/home"
     cp -a "$work/pristine" "$work/home"
-    delay_ms=$(( RANDOM * RANDOM % (full_ms + 1) ))
-    "$probe" install "$work/home" "http://127.0.0.1:$port" "${specs[@]}" >/dev/null 2>&1 &
+    target=$(( RANDOM % (steps + 1) )) # 0: before the first step
+    extra_ms=$(( RANDOM % 50 ))
+    "$probe" install "$work/home" "$service" "${specs[@]}" >"$work/run.log" 2>&1 &
     pid=$!
-    sleep "$(printf '%d.%03d' $((delay_ms / 1000)) $((delay_ms % 1000)))"
+    # Bounded: a run that stalls is killed where it stands after 120 s.
+    for _ in $(seq 12000); do
+        reached=$(grep -c '^step ' "$work/run.log" || true)
+        [ "$reached" -ge "$target" ] && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.01
+    done
+    sleep "0.0$(printf '%02d' "$extra_ms")"
     kill -9 "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     if ! verdict=$("$probe" check "$work/home" "${checks[@]}"); then
-        echo "round $round (killed after $delay_ms ms): $verdict"
+        echo "round $round (killed at step $target + $extra_ms ms): $verdict"
         exit 1
     fi
-    outcomes[$verdict]=$(( ${outcomes[$verdict]:-0} + 1 ))
+    installed=$(sed -n 's/^ok, \([0-9]*\) of .*/\1/p' <<<"$verdict")
+    if [ "$installed" -eq 0 ]; then
+        none=$((none + 1))
+    elif [ "$installed" -eq "${#specs[@]}" ]; then
+        whole=$((whole + 1))
+    else
+        some=$((some + 1))
+    fi
+    by_step[$installed]="${by_step[$installed]:-} $target"
 done
-echo "$rounds kills at random moments; every library opened, passed integrity_check and held each package whole or not at all:"
-for verdict in "${!outcomes[@]}"; do
-    echo "  ${outcomes[$verdict]} x $verdict"
+echo "$rounds kills spread over the install; every library opened, passed integrity_check and held each package whole or not at all:"
+echo "  $whole with every package installed, $none with none, $some with some installed and the rest absent"
+for installed in $(printf '%s\n' "${!by_step[@]}" | sort -n); do
+    echo "  $installed of ${#specs[@]} installed, killed at steps:${by_step[$installed]}"
 done

@@ -2,7 +2,7 @@
 // package benchmark:
 //   ruvo-install-probe install HOME SERVICE-URL PATH:BOOKID:UPDATENO:FILESIZE:PAGES ...
 //       installs the packages as the update dialog does (same run, same thread arrangement) and
-//       prints one line per package, then the peak memory.
+//       prints a line per step ("step ..."), one line per package, then the peak memory.
 //   ruvo-install-probe check HOME BOOKID:PAGES ...
 //       opens the library, runs PRAGMA integrity_check, and checks that every listed
 //       publication is either whole (books row with its PDF, title row, page rows, updates row)
@@ -135,6 +135,13 @@ int install(const QStringList &args)
     }
     InstallThread thread(setup, orders);
     int failures = 0;
+    // One line per step, written at once: the crash-safety script kills at a chosen step.
+    QObject::connect(thread.run(), &InstallRun::downloadFinished, qApp, [](int row, int code) {
+        out() << "step downloaded " << row << ' ' << code << Qt::endl;
+    });
+    QObject::connect(thread.run(), &InstallRun::pageIndexed, qApp, [](int row, int page, int pageCount) {
+        out() << "step page " << row << ' ' << page << '/' << pageCount << Qt::endl;
+    });
     QObject::connect(thread.run(), &InstallRun::packageFinished, qApp,
                      [&](int row, int download, int installed, const QString &detail) {
                          out() << "package " << row << ": download " << download << ", install " << installed

@@ -70,9 +70,19 @@ void ShellUpdates::showUpdateList()
             m_autoUpdate = autoShow;
             m_setting.write(autoShow);
         });
+        // Owned by the dialog: a run under way ends (rolled back) before the dialog goes.
+        m_installation = new UpdateInstallation(m_dialog, m_list, m_installSetup, m_dialog);
+        connect(m_installation, &UpdateInstallation::libraryChanged, this, [this] {
+            m_installedSinceOpening = true;
+            Q_EMIT libraryChanged();
+        });
     }
     if (m_dialog->isVisible())
         return;
     m_dialog->setAutoShow(m_autoUpdate);
+    m_installedSinceOpening = false;
     m_dialog->exec();
+    // Installed packages drop out of the list; with none left the button has nothing to offer.
+    if (m_installedSinceOpening && buildList() == 0 && m_button)
+        m_button->setEnabled(false);
 }

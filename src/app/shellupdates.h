@@ -3,6 +3,7 @@
 #include "updates/core/autoupdatesetting.h"
 #include "updates/core/updateschedule.h"
 #include "updates/updatedialog.h"
+#include "updates/updateinstallation.h"
 
 #include <QObject>
 #include <QPointer>
@@ -33,14 +34,20 @@ public:
     // the dialog on it, or disables the button when it is empty.
     void showUpdateList();
 
+    // How the dialog's download-and-install button reaches the service and the library.
+    void setInstallSetup(UpdateInstallation::SetupFactory setup) { m_installSetup = std::move(setup); }
+
     bool autoUpdate() const { return m_autoUpdate; }
     UpdateSchedule *schedule() const { return m_schedule; }
     UpdateListModel *list() const { return m_list; }
     UpdateDialog *dialog() const { return m_dialog; } // made on its first opening
+    UpdateInstallation *installation() const { return m_installation; } // made with the dialog
 
 Q_SIGNALS:
     // The list was built anew from the reply (tests and the package installer follow it).
     void listBuilt(int rows);
+    // Packages were installed: the library's lists and its index hold new publications.
+    void libraryChanged();
 
 private:
     void replyArrived(const QByteArray &reply);
@@ -55,4 +62,7 @@ private:
     UpdateSchedule *m_schedule;
     UpdateListModel *m_list;
     QPointer<UpdateDialog> m_dialog;
+    QPointer<UpdateInstallation> m_installation;
+    UpdateInstallation::SetupFactory m_installSetup;
+    bool m_installedSinceOpening = false;
 };

@@ -13,6 +13,8 @@
 #include "data/openlibrary.h"
 #include "data/ruvoerror.h"
 #include "reader/pdf/pdfdocument.h"
+#include "reader/readerpage.h"
+#include "updates/core/packagesecrets.h"
 #include "updates/core/updateservice.h"
 
 #include <QApplication>
@@ -58,6 +60,24 @@ UpdateSchedule::CheckFactory updateChecks(const RuvoSession::Options &options, c
         config.connected = connected;
         return std::make_unique<UpdateCheck>(config);
     };
+}
+
+// What the update dialog's install button needs: the service's host, the library and the
+// package keys, all from the installation's settings.
+InstallRun::Setup installSetup(const RuvoSession::Options &options)
+{
+    const LibrarySettings settings(options.home.settingsFile());
+    const std::optional<QUrl> address = updateservice::requestUrl(settings);
+    if (!address)
+        throw RuvoError(QStringLiteral("نشانی خدمت بروزرسانی در تنظیمات نصب نیامده است."));
+    InstallRun::Setup setup;
+    setup.service = *address;
+    setup.databaseFile = options.home.databaseFile();
+    setup.databaseKey = settings.databaseKey();
+    setup.secrets = PackageSecrets::fromSettings(options.home.settingsFile());
+    setup.workFolder = options.home.dataFolder();
+    setup.connected = options.connected;
+    return setup;
 }
 
 } // namespace
@@ -124,7 +144,11 @@ StartupOutcome RuvoSession::start()
             *m_database, m_shell->frontPage()->updateButton(), m_shell.get(),
             updateChecks(m_options, dbVer), m_options.updateIntervalMs,
             AutoUpdateSetting(m_options.userSettingsFile));
+        m_updates->setInstallSetup([options = m_options] { return installSetup(options); });
         m_shell->setUpdates(m_updates.get());
+        // Installed publications appear in the browser at once.
+        QObject::connect(m_updates.get(), &ShellUpdates::libraryChanged, m_shell->readerPage(),
+                         &ReaderPage::reloadLibrary);
         QObject::connect(m_shell.get(), &ShellWindow::frontPageShown, m_updates.get(),
                          &ShellUpdates::arm);
     };

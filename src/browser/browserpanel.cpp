@@ -180,6 +180,29 @@ void BrowserPanel::fillList(PublicationListView *list, const QVector<Publication
     list->hide();
 }
 
+void BrowserPanel::reloadLists()
+{
+    std::array<QVector<PublicationEntry>, 4> entries;
+    try {
+        for (int kind = 1; kind <= 4; ++kind)
+            entries[kind - 1] = readPublicationList(m_db, kind);
+    } catch (const RuvoError &) {
+        throw RuvoError(listQueryFailedText());
+    }
+    for (int kind = 1; kind <= 4; ++kind) {
+        PublicationListView *list = m_lists[kind - 1];
+        fillList(list, entries[kind - 1]);
+        if (kind == m_activeView) {
+            list->show();
+            placeThumbsFor(list);
+            const QPoint place = list->pos();
+            m_coupler->setView(list, false);
+            list->move(place);
+        }
+    }
+    m_nodedPublications.reset(); // a new publication may name a node
+}
+
 void BrowserPanel::buildViewButtons()
 {
     for (int view = Books; view <= Tree; ++view) {

@@ -47,6 +47,12 @@ public:
     // page shows it in one error box; the panel shows no message at construction.
     QString treeError() const { return m_treeError; }
 
+    // Reads the four lists again (packages were installed meanwhile); the view shown stays
+    // shown. Throws RuvoError (listQueryFailedText()) when a list cannot be read; the lists
+    // then stay as they were.
+    void reloadLists();
+    PublicationListView *list(int view) const { return listOf(view); }
+
     // Shows a view with a short blend over the panel, as its button does; the view already
     // shown stays as it is, without the blend.
     void showView(int view);

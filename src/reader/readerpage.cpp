@@ -9,6 +9,7 @@
 #include "app/waitcursor.h"
 #include "browser/browserpanel.h"
 #include "data/librarydatabase.h"
+#include "data/ruvoerror.h"
 #include "data/libraryhome.h"
 #include "data/persiandigits.h"
 #include "reader/bookinfodialog.h"
@@ -118,6 +119,18 @@ ReaderPage::ReaderPage(LibraryDatabase &db, const LibraryHome &home, Building bu
 }
 
 ReaderPage::~ReaderPage() = default;
+
+void ReaderPage::reloadLibrary()
+{
+    try {
+        if (m_library)
+            m_library->reloadLists();
+        else if (m_browserContents)
+            m_browserContents = readBrowserContents(m_db, m_home.treeFile());
+    } catch (const RuvoError &error) {
+        message(QMessageBox::Warning, error.text());
+    }
+}
 
 void ReaderPage::completeBuilding()
 {

@@ -60,6 +60,9 @@ public:
     // Makes what was put off; does nothing the second time. The shell asks for it once the
     // front page is up, so that the program's window appears without waiting for it.
     void completeBuilding();
+    // Packages were installed: the browser lists them. A list that cannot be read is told in
+    // the page's error box; the lists stay as they were.
+    void reloadLibrary();
 
     // Opens the publication with key `idx` (loadpdf). Afterwards pdfLoaded() tells whether it
     // succeeded and searchIdx() is `idx`, also after a failure. A publication without a PDF

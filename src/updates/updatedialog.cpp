@@ -2,7 +2,7 @@
 
 #include "app/theme.h"
 #include "updates/core/updatelistmodel.h"
-#include "updates/core/updateprogress.h"
+#include "updates/core/installprogress.h"
 #include "updates/ctrldeleteguard.h"
 
 #include <QCheckBox>
@@ -42,7 +42,7 @@ QLabel *boldLabel(const QString &text, QWidget *parent)
     return label;
 }
 
-QString styleSheet()
+QString dialogStyleSheet()
 {
     using namespace theme::colour;
     return QStringLiteral(
@@ -82,7 +82,7 @@ UpdateDialog::UpdateDialog(UpdateListModel *list, QWidget *parent)
     setLayoutDirection(Qt::RightToLeft);
     setFixedSize(clientSize);
     setFont(theme::font(theme::Face::Interface, 12));
-    setStyleSheet(styleSheet());
+    setStyleSheet(dialogStyleSheet());
     setModal(true);
 
     m_grid->setModel(list);
@@ -100,13 +100,16 @@ UpdateDialog::UpdateDialog(UpdateListModel *list, QWidget *parent)
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->horizontalHeader()->setMinimumSectionSize(36);
+    m_grid->horizontalHeader()->setHighlightSections(false);
     m_grid->horizontalHeader()->setFont(theme::font(theme::Face::Interface, 12, QFont::Bold));
-    m_grid->setFont(theme::font(theme::Face::Interface, 13));
+    m_grid->setFont(theme::font(theme::Face::Interface, 12));
+    // Columns without a width of their own are as wide as their titles, so that all nine,
+    // the tick last, fit beside the scroll bar.
+    const QFontMetrics titles(m_grid->horizontalHeader()->font());
     for (int column = 0; column < UpdateListModel::ColumnCount; ++column) {
-        if (const int width = UpdateListModel::columnWidth(column))
-            m_grid->setColumnWidth(column, width);
-        else
-            m_grid->setColumnWidth(column, 58);
+        const int width = UpdateListModel::columnWidth(column);
+        const QString title = list->headerData(column, Qt::Horizontal).toString();
+        m_grid->setColumnWidth(column, width ? width : qMax(40, titles.horizontalAdvance(title) + 14));
     }
     auto *guard = new CtrlDeleteGuard(this);
     m_grid->installEventFilter(guard);
@@ -193,7 +196,7 @@ void UpdateDialog::setBar(QProgressBar *bar, double position, double maximum)
 {
     const double share = maximum > 0 ? qBound(0.0, position / maximum, 1.0) : 0.0;
     bar->setValue(int(share * kBarSteps));
-    bar->setFormat(theme::persianDigits(UpdateProgress::barText(position, maximum)));
+    bar->setFormat(theme::persianDigits(InstallProgress::barText(position, maximum)));
 }
 
 void UpdateDialog::resetDisplay()
@@ -207,6 +210,14 @@ void UpdateDialog::resetDisplay()
     m_grid->setEnabled(true);
 }
 
+void UpdateDialog::setRunning(bool running)
+{
+    m_running = running;
+    m_grid->setEnabled(!running);
+    m_download->setEnabled(!running);
+    m_exit->setEnabled(!running);
+}
+
 void UpdateDialog::showEvent(QShowEvent *event)
 {
     resetDisplay();
@@ -215,6 +226,8 @@ void UpdateDialog::showEvent(QShowEvent *event)
 
 void UpdateDialog::done(int result)
 {
+    if (m_running)
+        return;
     Q_EMIT closing(m_autoShow->isChecked());
     QDialog::done(result);
 }

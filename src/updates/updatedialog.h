@@ -40,6 +40,11 @@ public:
     // Every opening starts idle: bars at 0, both texts hidden, grid and buttons enabled.
     void resetDisplay();
 
+    // While an installation runs the grid and both buttons are disabled and the dialog cannot
+    // be closed in any way (its close box and Escape do nothing), so that no run is cut off.
+    void setRunning(bool running);
+    bool isRunning() const { return m_running; }
+
     void done(int result) override;
 
 Q_SIGNALS:
@@ -60,4 +65,5 @@ private:
     QProgressBar *m_updateBar;
     QLabel *m_size;
     QLabel *m_pages;
+    bool m_running = false;
 };

@@ -9,10 +9,23 @@
 #include "support/updateservicerun.h"
 #include "updates/core/updatelistmodel.h"
 #include "updates/updatedialog.h"
+#include "updates/updateinstallation.h"
+#include "updates/core/servicefolder.h"
+#include "browser/browserpanel.h"
+#include "browser/publicationlistview.h"
+#include "reader/readerpage.h"
+#include "search/core/fulltextsearch.h"
+#include "search/core/querylanguage.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -40,8 +53,15 @@ const QByteArray kOffers =
 struct ProgramRun
 {
     explicit ProgramRun(const QUrl &service, std::optional<bool> storedAutoUpdate = std::nullopt)
+        : ProgramRun([service](fixtures::TempLibrary &) { return service; }, storedAutoUpdate)
+    {
+    }
+    // `prepare` readies the library before the program starts and answers the service address.
+    explicit ProgramRun(const std::function<QUrl(fixtures::TempLibrary &)> &prepare,
+                        std::optional<bool> storedAutoUpdate = std::nullopt)
     {
         writeNodeFileAt(library.home.treeFile(), {}); // the reader page expects a subject tree
+        const QUrl service = prepare(library);
         LibrarySettings::setValue(library.home.settingsFile(), QStringLiteral("update/ServiceAddress"),
                                   service.toString());
         userSettings = config.filePath(QStringLiteral("ruvo.conf"));
@@ -188,6 +208,100 @@ TEST(ShellUpdates, ClosingDuringARequestEndsIt)
     ASSERT_TRUE(waitFor([&] { return !held.isEmpty() && run->updates->schedule()->check()->busy(); }));
     run.reset(); // the shell closes with the request under way
     EXPECT_TRUE(waitFor([&] { return held.first()->state() == QAbstractSocket::UnconnectedState; }));
+}
+
+// The publisher tool's package command, run as the publisher runs it.
+QString publish(const fixtures::TempLibrary &library, const QString &metaJson, const QByteArray &pdf)
+{
+    const QDir dir(library.dir.path());
+    QFile meta(dir.filePath(QStringLiteral("meta.json")));
+    meta.open(QIODevice::WriteOnly);
+    meta.write(metaJson.toUtf8());
+    meta.close();
+    QFile book(dir.filePath(QStringLiteral("book.pdf")));
+    book.open(QIODevice::WriteOnly);
+    book.write(pdf);
+    book.close();
+    QImage cover(40, 60, QImage::Format_RGB32);
+    cover.fill(QColor(0x1f, 0x6f, 0x6a));
+    cover.save(dir.filePath(QStringLiteral("cover.jpg")), "JPEG");
+    QProcess tool;
+    tool.start(fixtures::binaryPath(QStringLiteral("src/publisher/ruvo-publisher")),
+               {QStringLiteral("package"), library.home.root(), QStringLiteral("--meta"), meta.fileName(),
+                QStringLiteral("--pdf"), book.fileName(), QStringLiteral("--cover"),
+                dir.filePath(QStringLiteral("cover.jpg"))});
+    tool.waitForFinished(60000);
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+// The whole way of a package: made by the publisher tool into the service folder of the
+// publisher's library, offered by the publisher's service on 127.0.0.1, listed by the program,
+// ticked, downloaded, installed and indexed; then listed by the browser, found by a search of
+// a word of its pages and opened in the reader, all in the same run of the program.
+TEST(ShellUpdates, APublishersPackageIsListedInstalledFoundAndOpened)
+{
+    std::unique_ptr<fixtures::UpdateServiceRun> service;
+    QString offered;
+    ProgramRun run([&](fixtures::TempLibrary &library) {
+        offered = publish(library,
+                          QString::fromUtf8(R"({"key": 31, "title": "باغ انار", "kind": 1, "vol": 0,)"
+                                            R"( "size": "رقعی", "pyear": "۱۴۰۲"})"),
+                          fixtures::makePdf({QString::fromUtf8("برگ نخست"),
+                                             QString::fromUtf8("درختان نارنج در حیاط")}));
+        service = std::make_unique<fixtures::UpdateServiceRun>(
+            ServiceFolder::forPath(library.home.root()).root());
+        EXPECT_TRUE(service->start());
+        return service->requestUrl();
+    });
+    EXPECT_TRUE(offered.endsWith(QStringLiteral(";/applications/Ruvo/packages/31-31.pkg"))) << offered.toStdString();
+
+    QStringList told;
+    QString overallBar;
+    std::optional<bool> allInstalled;
+    bool pressed = false;
+    run.onDialog = [&](UpdateDialog &dialog) {
+        if (pressed)
+            return; // the watcher's reject() comes while the run goes on: it does nothing
+        pressed = true;
+        run.session->shell()->readerPage()->completeBuilding();
+        UpdateInstallation *installation = run.updates->installation();
+        installation->setTell([&](QMessageBox::Icon, const QString &text) {
+            told << text;
+            overallBar = dialog.updateBar()->text();
+        });
+        QObject::connect(installation, &UpdateInstallation::runFinished, [&](bool all) { allInstalled = all; });
+        UpdateListModel *list = run.updates->list();
+        ASSERT_EQ(list->rowCount(), 1);
+        list->setData(list->index(0, UpdateListModel::Install), Qt::Checked, Qt::CheckStateRole);
+        QTest::mouseClick(dialog.downloadButton(), Qt::LeftButton);
+        EXPECT_TRUE(dialog.isRunning());
+        EXPECT_FALSE(dialog.grid()->isEnabled());
+    };
+    ASSERT_TRUE(waitFor([&] { return allInstalled.has_value(); }, 60000));
+    EXPECT_TRUE(*allInstalled);
+    EXPECT_EQ(told, QStringList{UpdateInstallation::successText()});
+    EXPECT_EQ(overallBar, QString::fromUtf8("۱۰۰%"));
+    EXPECT_TRUE(waitFor([&] { return !run.updates->dialog()->isVisible(); }));
+    EXPECT_FALSE(run.button()->isEnabled()); // nothing left on offer
+    EXPECT_TRUE(service->log().contains(QStringLiteral("GET /applications/Ruvo/packages/31-31.pkg 200")))
+        << service->log().toStdString();
+
+    ReaderPage *reader = run.session->shell()->readerPage();
+    ASSERT_NE(reader->libraryPanel(), nullptr);
+    EXPECT_TRUE(reader->libraryPanel()->list(BrowserPanel::Books)->entryTexts().contains(QString::fromUtf8("باغ انار")))
+        << reader->libraryPanel()->list(BrowserPanel::Books)->entryTexts().join(QLatin1Char('|')).toStdString();
+
+    const FullTextSearch search(*run.session->database(),
+                                SearchQuery::fromString(QString::fromUtf8("نارنج")).matchExpression());
+    const QVector<SearchHit> hits = search.hits().value_or(QVector<SearchHit>());
+    ASSERT_EQ(hits.size(), 1);
+    EXPECT_EQ(hits.first().bookId, 31);
+    EXPECT_EQ(hits.first().pageNo, 2);
+
+    reader->openFromBrowser(31, true);
+    EXPECT_TRUE(reader->pdfLoaded());
+    EXPECT_EQ(reader->searchIdx(), 31);
 }
 
 } // namespace

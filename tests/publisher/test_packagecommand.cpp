@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -109,4 +110,48 @@ TEST(PackageCommand, RefusesIncompleteInput)
                               QStringLiteral("--out"), dir.filePath(QStringLiteral("x.pkg"))});
     EXPECT_EQ(noCover.exitCode, 1);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("x.pkg"))));
+}
+
+// Without --out the package goes into the library's service folder and its line on offer, so
+// that `serve` offers it; a package made again replaces its line instead of adding one.
+TEST(PackageCommand, PutsThePackageOnOfferInTheServiceFolder)
+{
+    QTemporaryDir dir;
+    const QString home = dir.filePath(QStringLiteral("library"));
+    ASSERT_EQ(tool({QStringLiteral("create"), home}).exitCode, 0);
+    QImage cover(30, 40, QImage::Format_RGB32);
+    cover.fill(Qt::darkGreen);
+    cover.save(dir.filePath(QStringLiteral("cover.jpg")), "JPEG");
+    const QString pdfFile = write(dir, QStringLiteral("book.pdf"), fixtures::makePdf({QStringLiteral("برگ")}));
+    auto package = [&](int key, const QStringList &extra) {
+        const QString meta = write(dir, QStringLiteral("meta%1.json").arg(key), QJsonDocument(QJsonObject{
+            {QStringLiteral("key"), key}, {QStringLiteral("title"), QStringLiteral("کتاب %1").arg(key)}}).toJson());
+        return tool(QStringList{QStringLiteral("package"), home, QStringLiteral("--meta"), meta, QStringLiteral("--pdf"),
+                                pdfFile, QStringLiteral("--cover"), dir.filePath(QStringLiteral("cover.jpg"))}
+                    + extra);
+    };
+    const QString service = QDir(home).filePath(QStringLiteral("service"));
+    auto offers = [&] {
+        QFile file(QDir(service).filePath(QStringLiteral("offers.txt")));
+        file.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    };
+
+    ASSERT_EQ(package(12, {}).exitCode, 0);
+    ASSERT_EQ(package(13, {QStringLiteral("--update-no"), QStringLiteral("0131")}).exitCode, 0);
+    const ToolResult again = package(12, {});
+    ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
+    const QStringList lines = offers();
+    ASSERT_EQ(lines.size(), 2) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(lines.at(0).endsWith(QStringLiteral(";/applications/Ruvo/packages/13-0131.pkg")));
+    EXPECT_EQ(lines.at(1), again.out.trimmed());
+    EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral("12;12;12;")));
+    EXPECT_TRUE(lines.at(1).endsWith(QStringLiteral(";/applications/Ruvo/packages/12-12.pkg")));
+    EXPECT_EQ(lines.at(1).section(QLatin1Char(';'), 11, 11),
+              QString::number(QFileInfo(QDir(service).filePath(QStringLiteral("packages/12-12.pkg"))).size()));
+
+    // A name that could leave the packages folder is refused and nothing changes.
+    EXPECT_EQ(package(14, {QStringLiteral("--name"), QStringLiteral("../x.pkg")}).exitCode, 1);
+    EXPECT_EQ(offers(), lines);
+    EXPECT_EQ(QDir(QDir(service).filePath(QStringLiteral("packages"))).entryList(QDir::Files).size(), 2);
 }

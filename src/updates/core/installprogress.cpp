@@ -69,3 +69,9 @@ QString InstallProgress::pagesText() const
     const qint64 percent = m_pages > 0 ? qint64(std::floor(m_install * 100.0 / double(m_pages))) : 0;
     return QLatin1Char('%') + QString::number(percent);
 }
+
+QString InstallProgress::barText(double position, double maximum)
+{
+    const double percent = maximum > 0 ? position * 100.0 / maximum : 0.0;
+    return QString::asprintf("%.0f%%", percent);
+}

@@ -32,6 +32,9 @@ public:
     // "%n": the whole percentage of the pages indexed.
     QString pagesText() const;
 
+    // A bar's text: its fill as a whole percentage ("%.0f%%").
+    static QString barText(double position, double maximum);
+
 private:
     qint64 pagesOf(int row) const;
 

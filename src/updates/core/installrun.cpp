@@ -55,7 +55,7 @@ void InstallRun::run()
         int downloadCode = Downloaded;
         PackageDownload::Outcome outcome;
         const QString packageFile = work.filePath(QStringLiteral("package"));
-        if (!url) {
+        if (!url || order.bookID <= 0) {
             downloadCode = RefusedAddress;
         } else if (m_setup.connected && !m_setup.connected()) {
             downloadCode = NoConnection;

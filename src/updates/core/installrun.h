@@ -34,6 +34,7 @@ public:
     };
 
     // Result codes of one package, as the messages need them.
+    // RefusedAddress: the row's path would leave the service's host, or it names no publication.
     enum Download { Downloaded = 0, NoConnection = 1, NotFound = 2, HttpError = 3, RefusedAddress = 4 };
     enum Install { Installed = 0, UnpackFailed = 1, StatementFailed = 2, PageFailed = 3, NotRun = -1 };
 

@@ -51,6 +51,9 @@ PackageDownload::Outcome PackageDownload::fetch(const QUrl &url, qint64 maxBytes
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     request.setTransferTimeout(kStallSeconds * 1000);
     QNetworkReply *reply = m_network.get(request);
+    // The network side waits while a megabyte is unread: memory stays flat however fast the
+    // service sends and however slow the disk is.
+    reply->setReadBufferSize(kReadBuffer);
 
     QEventLoop loop;
     bool writeFailed = false;

@@ -45,6 +45,8 @@ public:
 
     // Seconds without a byte before a transfer counts as broken.
     static constexpr int kStallSeconds = 30;
+    // The most the transfer holds in memory before it is written to the file.
+    static constexpr qint64 kReadBuffer = 1024 * 1024;
 
 private:
     QNetworkAccessManager &m_network;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct UpdateRecord;
+
 // One ticked row of the update list, as the download and installation need it.
 struct PackageOrder
 {
@@ -12,4 +14,7 @@ struct PackageOrder
     qint32 pages = 0;  // from the list: drives the install progress
     qint64 filesize = 0;
     QString filepath;  // on the service's host, starting with "/"
+
+    // The order for a row of the list; numbers the line left empty count 0.
+    static PackageOrder of(const UpdateRecord &row);
 };

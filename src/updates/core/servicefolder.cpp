@@ -1,10 +1,13 @@
 #include "updates/core/servicefolder.h"
 
 #include "data/libraryhome.h"
+#include "data/ruvoerror.h"
 #include "updates/core/updateservice.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
 
 ServiceFolder::ServiceFolder(const QString &root) : m_root(root) {}
 
@@ -55,4 +58,45 @@ std::optional<QString> ServiceFolder::packageFileFor(const QString &urlPath) con
     if (!QFileInfo(file).isFile())
         return std::nullopt;
     return file;
+}
+
+QString ServiceFolder::packageFile(const QString &name) const
+{
+    return QDir(packagesFolder()).filePath(name);
+}
+
+namespace {
+
+QString updateNumberOf(const QString &line)
+{
+    return line.section(QLatin1Char(';'), 1, 1);
+}
+
+QString pathOf(const QString &line)
+{
+    return line.section(QLatin1Char(';'), -1);
+}
+
+} // namespace
+
+void ServiceFolder::offer(const QString &line) const
+{
+    QStringList lines;
+    QFile current(offersFile());
+    if (current.open(QIODevice::ReadOnly)) {
+        const QString text = QString::fromUtf8(current.readAll());
+        for (const QString &old : text.split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n")), Qt::SkipEmptyParts)) {
+            if (updateNumberOf(old) != updateNumberOf(line) && pathOf(old) != pathOf(line))
+                lines.append(old);
+        }
+    }
+    lines.append(line);
+
+    QDir().mkpath(m_root);
+    QSaveFile file(offersFile());
+    if (!file.open(QIODevice::WriteOnly))
+        throw RuvoError(QStringLiteral("پرونده باز نشد: %1").arg(isolatedPath(offersFile())));
+    file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+    if (!file.commit())
+        throw RuvoError(QStringLiteral("پرونده نوشته نشد: %1").arg(isolatedPath(offersFile())));
 }

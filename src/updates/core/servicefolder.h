@@ -29,6 +29,13 @@ public:
     static QString packageUrlPath(const QString &name);
     // The file that a request path names, when it names a package of this folder that exists.
     std::optional<QString> packageFileFor(const QString &urlPath) const;
+    // Where a package of this name is kept.
+    QString packageFile(const QString &name) const;
+
+    // Puts a reply line on offer: it replaces the lines with the same update number (second
+    // field) or the same path (the text after the last ";"), the others keep their order. The
+    // file is replaced whole, so the service never answers with half of it. Throws RuvoError.
+    void offer(const QString &line) const;
 
 private:
     QString m_root;

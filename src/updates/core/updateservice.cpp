@@ -24,15 +24,6 @@ bool isWebAddress(const QUrl &url)
         && !url.host().isEmpty();
 }
 
-QUrl origin(const QUrl &url)
-{
-    QUrl base;
-    base.setScheme(url.scheme());
-    base.setHost(url.host());
-    base.setPort(url.port());
-    return base;
-}
-
 } // namespace
 
 std::optional<QUrl> requestUrl(const QString &stored)
@@ -50,17 +41,6 @@ std::optional<QUrl> requestUrl(const QString &stored)
 std::optional<QUrl> requestUrl(const LibrarySettings &settings)
 {
     return requestUrl(settings.value(addressSetting));
-}
-
-std::optional<QUrl> packageUrl(const QUrl &service, const QString &filePath)
-{
-    if (!isWebAddress(service) || !filePath.startsWith(u'/') || filePath.startsWith(u"//"))
-        return std::nullopt;
-    const QUrl base = origin(service);
-    const QUrl url(base.toString() + filePath, QUrl::TolerantMode);
-    if (!url.isValid() || origin(url) != base || !url.userInfo().isEmpty())
-        return std::nullopt;
-    return url;
 }
 
 } // namespace updateservice

@@ -29,8 +29,4 @@ std::optional<QUrl> requestUrl(const QString &stored);
 // The request address named by an installation's settings file.
 std::optional<QUrl> requestUrl(const LibrarySettings &settings);
 
-// A package's address: the service's scheme, host and port followed by the reply's filepath,
-// which must start with "/". Nothing when the path would lead anywhere but that host.
-std::optional<QUrl> packageUrl(const QUrl &service, const QString &filePath);
-
 } // namespace updateservice

@@ -111,6 +111,7 @@ TEST(InstallRun, InstallsTheTickedRowsInOrderAndGoesOnAfterFailures)
         order(10, QStringLiteral("/junk"), 5000, QStringLiteral("100")),
         order(11, QStringLiteral("/second"), second.size(), QStringLiteral("110")),
         order(12, QStringLiteral("/chunked"), 1, QStringLiteral("120")),
+        order(0, QStringLiteral("/second"), second.size(), QStringLiteral("130")), // names no publication
     };
     InstallRun run(f.setup(), orders);
     Record record;
@@ -119,7 +120,8 @@ TEST(InstallRun, InstallsTheTickedRowsInOrderAndGoesOnAfterFailures)
 
     EXPECT_EQ(record.finished, (QStringList{QStringLiteral("0:2:-1"), QStringLiteral("1:0:0"), QStringLiteral("2:4:-1"),
                                             QStringLiteral("3:0:1"), QStringLiteral("4:3:-1"), QStringLiteral("5:3:-1"),
-                                            QStringLiteral("6:0:1"), QStringLiteral("7:0:0"), QStringLiteral("8:0:1")}));
+                                            QStringLiteral("6:0:1"), QStringLiteral("7:0:0"), QStringLiteral("8:0:1"),
+                                            QStringLiteral("9:4:-1")}));
     EXPECT_EQ(record.broken, QString());
     LibraryDatabase &db = *f.lib.db;
     EXPECT_EQ(keys(db, QStringLiteral("select idx from books order by idx")), QStringLiteral("5,11"));
@@ -210,4 +212,8 @@ TEST(InstallProgress, BarsAndLabelsFollowTheRun)
     big.pages = 10;
     p.start({big, big});
     EXPECT_EQ(p.sizeText(), QStringLiteral("0 kb از 6291456 kb"));
+
+    EXPECT_EQ(InstallProgress::barText(0, 100), QStringLiteral("0%"));
+    EXPECT_EQ(InstallProgress::barText(2, 3), QStringLiteral("67%"));
+    EXPECT_EQ(InstallProgress::barText(5, 0), QStringLiteral("0%"));
 }

@@ -2,11 +2,9 @@
 #include "updates/core/autoupdatesetting.h"
 #include "updates/core/installedupdates.h"
 #include "updates/core/updatelistmodel.h"
-#include "updates/core/updateprogress.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
-#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -71,23 +69,6 @@ TEST(UpdateList, InstalledUpdatesAreReadFromTheLibrary)
     library.db->exec(QStringLiteral("insert into updates (updateno, bookid, booktitle, kind) values (102, 58, 'y', 1)"));
     library.db->exec(QStringLiteral("insert into updates (updateno, bookid, booktitle, kind) values (null, 59, 'z', 1)"));
     EXPECT_EQ(installedUpdateNumbers(*library.db), (QSet<QString>{QStringLiteral("101"), QStringLiteral("102")}));
-}
-
-TEST(UpdateProgress, MaximaAndTexts)
-{
-    const UpdateProgress progress = UpdateProgress::forRows({row("a", 1, 120, 3072), row("b", 1, 0, 1024)});
-    EXPECT_EQ(progress.downloadMaximum(), 4096);
-    EXPECT_EQ(progress.installMaximum(), 121); // a package of 0 pages counts as one
-    EXPECT_TRUE(std::isfinite(progress.updateMaximum()));
-    EXPECT_DOUBLE_EQ(progress.updateMaximum(), 8192.0);
-    const UpdateProgress empty = UpdateProgress::forRows({row("z", 1, 0, 100)});
-    EXPECT_DOUBLE_EQ(empty.updateMaximum(), 200.0);
-
-    EXPECT_EQ(UpdateProgress::sizeText(1536, 3072), QString::fromUtf8("1 kb از 3 kb"));
-    EXPECT_EQ(progress.pagesText(60), QStringLiteral("%49"));
-    EXPECT_EQ(UpdateProgress::barText(0, 100), QStringLiteral("0%"));
-    EXPECT_EQ(UpdateProgress::barText(2, 3), QStringLiteral("67%"));
-    EXPECT_EQ(UpdateProgress::barText(5, 0), QStringLiteral("0%"));
 }
 
 TEST(AutoUpdateSetting, ReadsTheStoredChoiceOrStoresTheCurrentOne)

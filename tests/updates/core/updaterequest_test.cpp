@@ -1,4 +1,5 @@
 #include "data/hextext.h"
+#include "updates/core/packagedownload.h"
 #include "updates/core/updaterequest.h"
 #include "updates/core/updateservice.h"
 
@@ -101,7 +102,7 @@ TEST(UpdateService, TheRequestAddressComesFromTheSetting)
     }
 }
 
-TEST(UpdateService, PackageAddressesStayOnTheServicesHost)
+TEST(PackageDownload, PackageAddressesStayOnTheServicesHost)
 {
     const QUrl service(QStringLiteral("https://example.org:8443/applications/Ruvo/log.php"));
     const struct
@@ -110,7 +111,9 @@ TEST(UpdateService, PackageAddressesStayOnTheServicesHost)
         const char *expected; // empty: refused
     } cases[] = {
         {"/applications/Ruvo/packages/57.pkg", "https://example.org:8443/applications/Ruvo/packages/57.pkg"},
-        {"/a b.pkg", "https://example.org:8443/a%20b.pkg"},
+        {"/a b.pkg", ""},
+        {"/x.pkg?host=evil.example", ""},
+        {"/x.pkg#evil", ""},
         {"57.pkg", ""},
         {"", ""},
         {"//evil.example/x", ""},
@@ -119,7 +122,7 @@ TEST(UpdateService, PackageAddressesStayOnTheServicesHost)
         {"\\\\evil.example", ""},
     };
     for (const auto &c : cases) {
-        const auto url = updateservice::packageUrl(service, qs(c.filePath));
+        const auto url = PackageDownload::packageUrl(service, qs(c.filePath));
         EXPECT_EQ(url ? url->toString(QUrl::FullyEncoded) : QString(), qs(c.expected)) << c.filePath;
     }
 }
