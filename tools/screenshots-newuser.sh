@@ -1,12 +1,9 @@
 #!/usr/bin/env bash
 # What a new user meets, taken from the real program under a virtual screen on the sample
 # library (each step checked on the way):
-#   docs/newuser-history-open.png    the search history dropped down
+#   docs/newuser-history-open.png    the find history dropped down
 #   docs/newuser-history-closed.png  ... and closed again by a click on the page
-#   docs/newuser-digits.png          Persian digits: page box, page count, result grid
-#   docs/newuser-bookinfo.png        the book information dialog
-#   docs/newuser-print-dialog.png    Qt's print dialog in Persian
-#   docs/newuser-print-failed.png    the message when the printer fails
+#   docs/newuser-digits.png          Persian digits: page box, page count, the volumes in the list
 #   docs/first-start.png             the first start without a library
 #   tools/screenshots-newuser.sh [LIBRARY_HOME]
 set -euo pipefail
