@@ -3,9 +3,9 @@
 source, as typed (half-spaces, lam-alef and every other letter exactly), is a word of the text
 that pdftotext extracts and of the text that the program's own PDF engine extracts, and every
 two words that follow each other in a source paragraph follow each other there too (so that a
-phrase is found), but for at most one pair in a hundred: where a Latin word or a number stands
-inside a Persian line, extractors that read the line's glyphs by position may set it on either
-side of its neighbours.
+phrase is found), but for at most one pair in a hundred. Pairs with a Latin word are not
+compared: where a Latin word stands inside a Persian line, extractors that read the line's glyphs
+by position may set it on either side of its neighbours.
 
 usage: check_text_layer.py PAGE_TEXT_TOOL JOBS_DIR
   JOBS_DIR holds the typesetter's jobs (*.json with "source" and "pdf"), as the sample
@@ -49,8 +49,12 @@ def source_lines(path):
     return lines
 
 
+def is_latin(word):
+    return any("a" <= c.lower() <= "z" or "\ufb00" <= c <= "\ufb06" for c in word)
+
+
 def pairs(word_list):
-    return set(zip(word_list, word_list[1:]))
+    return {p for p in zip(word_list, word_list[1:]) if not (is_latin(p[0]) or is_latin(p[1]))}
 
 
 def extracted(tool, pdf):

@@ -65,7 +65,10 @@ public:
         const Script script = scriptOf(c);
         if (script != Script::Neutral && m_lastScript != Script::Neutral && script != m_lastScript)
             *m_out++ = u' ';
-        m_lastScript = script;
+        // A half-space or word mark joins the letters around it (searchWord() takes it out),
+        // so it does not end a script: «ی‌A» is two words, as «یA» is.
+        if (c != kHalfSpace && c != kWordMark)
+            m_lastScript = script;
         *m_out++ = c;
     }
 

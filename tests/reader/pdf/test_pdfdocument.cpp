@@ -1,3 +1,4 @@
+#include "data/textnormalizer.h"
 #include "reader/pdf/glyphtext.h"
 #include "reader/pdf/pdfdocument.h"
 #include "support/fixtures.h"
@@ -111,6 +112,19 @@ TEST(PdfDocument, WordsAreWholeWordsInVisualOrderWithBoxes)
     EXPECT_EQ(reading, expected) << reading.join(QLatin1Char('|')).toStdString();
     for (int i = 1; i < words.size(); ++i)
         EXPECT_LT(words[i - 1].box.left(), words[i].box.left());
+}
+
+// A year closing a quotation at a line end: the engine takes the year, the guillemet and the
+// full stop for one left-to-right run and gives it in visual order; it comes back in reading
+// order.
+TEST(PdfDocument, PunctuationAfterANumberAtALineEndIsInReadingOrder)
+{
+    const auto document = PdfDocument::fromData(
+        fixtures::makePdf({QStringLiteral("مانند «سه شنبه ۱۵ فروردین ۱۳۰۲».")}));
+    ASSERT_TRUE(document);
+    const auto page = document->page(1);
+    const QString text = normalizePdfText(page->text(page->bounds()), NormalizerVariant::Reader);
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\u0661\u0663\u0660\u0662\u00BB."))) << text.toStdString();
 }
 
 // A page of a hundred thousand words would keep the engine's text layout busy for minutes;

@@ -38,4 +38,7 @@ TEST(SearchTerm, MarksWholeHalfSpaceWords)
 {
     EXPECT_EQ(HitWords::fromQuery(text("می‌دانیم | \"كتاب خوب\" & پروژ*")).words(),
               (QStringList{text("میدانیم"), text("کتاب"), text("خوب"), text("پروژ")}));
+    // A half-space between Persian and Latin letters: two words, as without it (found by the
+    // search text fuzz target, which asks every marked word to be in the folded form).
+    EXPECT_EQ(HitWords::fromQuery(text("کتاب‌PDF")).words(), (QStringList{text("کتاب"), text("PDF")}));
 }
