@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of an update under a virtual X display, for the README: the update dialog opened
-# by itself on the packages the publisher's service offers, the dialog during the installation
-# (its three bars moving), the message at its end and the browser listing the new publications.
+# by itself on the packages the publisher's service offers, the rows ticked, the dialog during
+# the installation (its three bars moving) and the message at its end.
 # The packages are made by the publisher tool into the sample library's service folder; the
 # service here is a small stand-in on 127.0.0.1 that answers as `ruvo-publisher serve` does but
 # sends package bytes slowly, so that the picture catches the bars half way.
