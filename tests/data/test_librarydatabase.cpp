@@ -3,11 +3,13 @@
 #include "data/librarysettings.h"
 #include "data/openlibrary.h"
 #include "data/ruvoerror.h"
+#include "data/statement.h"
 #include "support/fixtures.h"
 
 #include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using fixtures::TempLibrary;
 
@@ -131,4 +133,45 @@ TEST(LibraryDatabase, MimeToBinDecodesBase64AndBlobsRoundTrip)
     EXPECT_EQ(q.blob(0), bytes);
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.blob(0), bytes);
+}
+
+// A value larger than the engine takes and a disk that fills up are told in Persian, never in
+// the engine's English (both are met by a publisher adding a large publication).
+TEST(LibraryDatabase, ATooLargeValueAndAFullDiskAreToldInPersian)
+{
+    TempLibrary library;
+    sqlite3 *db = library.db->handle();
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, 1000);
+    const QString tooBig = QStringLiteral("داده بزرگ‌تر از آن است که پایگاه داده بپذیرد.");
+    for (const bool blob : {false, true}) {
+        Statement insert = library.db->prepare(
+            QStringLiteral("INSERT INTO tblpagestext (bookid, pageno, content) VALUES (1, 1, ?)"));
+        try {
+            if (blob)
+                insert.bindBlob(1, QByteArray(2000, 'a'));
+            else
+                insert.bindText(1, QString(2000, QLatin1Char('a')));
+            ADD_FAILURE() << "a value over the limit was taken";
+        } catch (const RuvoError &error) {
+            EXPECT_EQ(error.text(), tooBig) << blob;
+        }
+    }
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, 1000000000);
+
+    // The file may grow by a few pages only.
+    Statement pages = library.db->prepare(QStringLiteral("PRAGMA page_count"));
+    ASSERT_TRUE(pages.next());
+    library.db->exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages.value(0).toInt() + 4));
+    try {
+        for (int i = 0; i < 100; ++i) {
+            library.db->prepare(QStringLiteral("INSERT INTO tblpagestext (bookid, pageno, content) "
+                                               "VALUES (1, ?, ?)"))
+                .bind(1, i)
+                .bindText(2, QString(20000, QLatin1Char('b')))
+                .exec();
+        }
+        ADD_FAILURE() << "the file grew past its last page";
+    } catch (const RuvoError &error) {
+        EXPECT_EQ(error.text(), QStringLiteral("دیسک پر است؛ پایگاه داده نوشته نشد."));
+    }
 }

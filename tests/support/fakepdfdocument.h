@@ -24,6 +24,7 @@ public:
         QSemaphore started; // one release per render that has begun
         QSemaphore gate;    // one acquire per render, when gated
         std::atomic<int> renders{0};
+        std::atomic<int> wordReads{0}; // calls of words()
         std::atomic<bool> offMainThread{true};
         QThread *mainThread = QThread::currentThread();
     };
@@ -69,7 +70,11 @@ private:
             return image;
         }
         bool hasTooManyGlyphs() const override { return false; }
-        QVector<PdfWord> words() const override { return {}; }
+        QVector<PdfWord> words() const override
+        {
+            ++m_shared->wordReads;
+            return {};
+        }
         QString text(const QRectF &) const override { return QString(); }
 
     private:

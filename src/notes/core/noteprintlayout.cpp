@@ -251,6 +251,10 @@ void NotePrintLayout::paginate()
     auto fillFoot = [&](qreal body) {
         while (!waiting.empty()) {
             FootnoteSlice &next = waiting.front();
+            if (next.bottom <= next.top) { // nothing left to print of it
+                waiting.pop_front();
+                continue;
+            }
             const qreal room = bodyHeight - body - footHeight - gapFor(page);
             qreal cut = next.top;
             for (const qreal bottom : m_footnoteLineBottoms[size_t(next.number - 1)]) {

@@ -80,13 +80,14 @@ OfficeConverter::Result OfficeConverter::convert(const QByteArray &rtf, const QS
     if (!office.waitForStarted(30000))
         return {Status::NoOffice, office.errorString()};
 
+    const qint64 timeLimit = m_timeLimit + m_timePerMegabyte * (rtf.size() >> 20);
     QElapsedTimer clock;
     clock.start();
     QByteArray output;
     while (!office.waitForFinished(100)) {
         output += office.readAll();
         const bool cancelled = keepWaiting && !keepWaiting();
-        if (cancelled || clock.elapsed() > m_timeLimit) {
+        if (cancelled || clock.elapsed() > timeLimit) {
             office.kill();
             office.waitForFinished(5000);
             if (cancelled)

@@ -39,11 +39,18 @@ public:
     Result convert(const QByteArray &rtf, const QString &targetPath, noteexport::Format format,
                    const KeepWaiting &keepWaiting = {}) const;
 
-    // The longest a conversion may take before it is stopped.
-    void setTimeLimit(int milliseconds) { m_timeLimit = milliseconds; }
+    // The longest a conversion may take before it is stopped: a base time, and more for each
+    // whole megabyte of RTF, since the converter's time grows with the note (a note of 500
+    // pages is 10 MB of RTF and takes LibreOffice minutes on a busy machine).
+    void setTimeLimit(int baseMilliseconds, int perMegabyteMilliseconds = 0)
+    {
+        m_timeLimit = baseMilliseconds;
+        m_timePerMegabyte = perMegabyteMilliseconds;
+    }
 
 private:
     QString m_program;
     QString m_profileFolder;
-    int m_timeLimit = 10 * 60 * 1000;
+    qint64 m_timeLimit = 10 * 60 * 1000;
+    qint64 m_timePerMegabyte = 3 * 60 * 1000;
 };

@@ -1,6 +1,7 @@
 #include "notes/core/officeconverter.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -115,6 +116,37 @@ TEST(OfficeConverter, ATimeLimitStopsAHungConverter)
     const auto result = converter.convert("{\\rtf1 x}", f.target, noteexport::Format::Docx);
     EXPECT_EQ(result.status, Status::Failed);
     EXPECT_EQ(f.targetBytes(), QByteArray("<none>"));
+}
+
+// A long note is given time beyond the base limit in proportion to its size: the same slow
+// converter (it finishes only once the caller has waited twice the base limit) is stopped for
+// a short note and lets a note of a megabyte through.
+TEST(OfficeConverter, ALongNoteIsGivenMoreTime)
+{
+    Fixture f;
+    const QString go = f.dir.filePath(QStringLiteral("go"));
+    OfficeConverter converter(
+        fakeOffice(f.dir, "while [ ! -e '" + QFile::encodeName(go) + "' ]; do sleep 0.05; done\n"
+                              + kCopies),
+        f.dir.filePath(QStringLiteral("p")));
+    const int base = 300;
+    converter.setTimeLimit(base, 60000);
+    for (const qsizetype size : {qsizetype(10), qsizetype(1) << 20}) {
+        QFile::remove(go);
+        QFile::remove(f.target);
+        QElapsedTimer clock;
+        clock.start();
+        const auto release = [&] {
+            if (clock.elapsed() > 2 * base && !QFile::exists(go)) {
+                QFile file(go);
+                file.open(QIODevice::WriteOnly);
+            }
+            return true;
+        };
+        const QByteArray rtf = "{\\rtf1 " + QByteArray(size, 'a') + '}';
+        const auto result = converter.convert(rtf, f.target, noteexport::Format::Docx, release);
+        EXPECT_EQ(result.status, size < (1 << 20) ? Status::Failed : Status::Done) << size;
+    }
 }
 
 TEST(OfficeConverter, AMissingOfficeIsReportedAsSuch)

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 int main(int argc, char **argv)
 {
@@ -19,7 +21,18 @@ int main(int argc, char **argv)
     note.paragraphs.insert(note.paragraphs.end(), more.paragraphs.begin(), more.paragraphs.end());
     const QString title = QStringLiteral("یادداشت‌های فصل دوم: کتابخانه و خواندن");
     if (what == QLatin1String("export")) {
-        noteexportflow::chooseTarget(nullptr, title, QDir::tempPath(),
+        // A notes folder of its own, holding a few notes exported before.
+        QTemporaryDir home;
+        const QString folder = home.filePath(QStringLiteral("Note"));
+        QDir().mkpath(folder);
+        for (const QString &name :
+             {QStringLiteral("یادداشت‌های فصل اول.rtf"), QStringLiteral("خلاصهٔ آیین نگارش.docx"),
+              QStringLiteral("واژه‌نامهٔ باغبانی.txt")}) {
+            QFile file(folder + QLatin1Char('/') + name);
+            file.open(QIODevice::WriteOnly);
+            file.write("{\\rtf1}");
+        }
+        noteexportflow::chooseTarget(nullptr, title, folder,
                                      !OfficeConverter::findProgram().isEmpty());
         return 0;
     }

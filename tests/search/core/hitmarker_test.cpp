@@ -1,5 +1,6 @@
 #include "reader/pdf/pdfdocument.h"
 #include "search/core/hitmarker.h"
+#include "support/fakepdfdocument.h"
 #include "support/fixtures.h"
 
 #include <QSemaphore>
@@ -57,6 +58,29 @@ TEST(HitMarker, AReplacedRequestNeverReports)
     EXPECT_EQ(only.page, 2);
     EXPECT_EQ(only.outcome, HitMarker::Outcome::Found);
     EXPECT_EQ(only.boxes, 1); // the second request's word: کتابخانه alone
+}
+
+// A request cancelled while its worker is held just before reading the page never reads it:
+// the words of a large page take the engine long, and nobody wants them any more.
+TEST(HitMarker, ACancelledRequestNeverReadsThePage)
+{
+    const auto document = std::make_shared<FakePdfDocument>(QVector<QSizeF>{QSizeF(100, 100)});
+    HitMarker marker;
+    QSignalSpy finished(&marker, &HitMarker::finished);
+    QSemaphore reading;
+    QSemaphore gate;
+    marker.setBeforeReadingHook([&] {
+        reading.release();
+        gate.acquire();
+    });
+    marker.request(document, 1, kWords);
+    ASSERT_TRUE(reading.tryAcquire(1, 10000));
+    marker.cancel();
+    gate.release();
+    QTRY_VERIFY_WITH_TIMEOUT(marker.isIdle(), 10000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(document->shared().wordReads, 0);
+    EXPECT_EQ(finished.size(), 0);
 }
 
 TEST(HitMarker, TellsWhatItFoundOrWhyItMarkedNothing)
