@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   g++ cmake make pkg-config python3
-  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev qt6-translations-l10n
   libpoppler-qt6-dev libpoppler-private-dev poppler-utils
   libsqlcipher-dev sqlcipher sqlite3 libssl-dev
   libzip-dev libcpp-httplib-dev libcairo2-dev

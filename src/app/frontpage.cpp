@@ -26,10 +26,10 @@ FrontPage::FrontPage(QWidget *parent)
         QString hint;
     };
     const Button buttons[] = {
-        {m_library, art.library, art::libraryRect, QStringLiteral("ورود به نمايه آثار")},
+        {m_library, art.library, art::libraryRect, QStringLiteral("ورود به نمایه آثار")},
         {m_about, art.aboutPublisher, art::aboutPublisherRect,
-         QStringLiteral("درباره نشر تاوو بيشتر بدانيم")},
-        {m_guide, art.guide, art::guideRect, QStringLiteral("راهنماي استفاده از برنامه")},
+         QStringLiteral("درباره نشر تاوو بیشتر بدانیم")},
+        {m_guide, art.guide, art::guideRect, QStringLiteral("راهنمای استفاده از برنامه")},
         {m_update, art.update, art::updateRect,
          QStringLiteral("بروزرسانی نرم افزار با آثار منتشره جدید")},
     };

@@ -103,7 +103,7 @@ void ShellWindow::showEvent(QShowEvent *event)
     Q_EMIT frontPageShown();
     if (!m_noteEditor->notesFolderUsable()) {
         QTimer::singleShot(0, this, [this] {
-            showMessageBox(this, QMessageBox::Critical, QStringLiteral(".اشکال در ساخت پوشه يادداشت"));
+            showMessageBox(this, QMessageBox::Critical, QStringLiteral(".اشکال در ساخت پوشه یادداشت"));
         });
     }
 }
@@ -122,7 +122,7 @@ void ShellWindow::openNotes()
 {
     if (!m_noteEditor->hasNotes()) {
         showMessageBox(this, QMessageBox::Critical,
-                       QStringLiteral("يادداشتي براي مشاهده از قبل ذخيره نشده است"));
+                       QStringLiteral("یادداشتی برای مشاهده از قبل ذخیره نشده است"));
         return;
     }
     if (!m_noteEditor->openNewest())

@@ -20,7 +20,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QToolTip>
+#include <QTranslator>
 #include <future>
 
 namespace {
@@ -176,14 +179,29 @@ void showStartupMessage(const StartupMessage &message)
                    message.text, message.caption);
 }
 
+QTranslator *installQtPersian(QCoreApplication &app)
+{
+    auto *persian = new QTranslator(&app);
+    if (!persian->load(QLocale(QLocale::Persian, QLocale::Iran), QStringLiteral("qt"),
+                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete persian;
+        return nullptr;
+    }
+    app.installTranslator(persian);
+    return persian;
+}
+
 void prepareApplication(QApplication &app)
 {
     app.setApplicationName(QStringLiteral("ruvo"));
+    // Windows that name no title of their own, and the window system's lists, show this.
+    app.setApplicationDisplayName(applicationTitle());
     // The desktop entry's name and the icon the window system shows beside the window (the
     // SVG is read only when the window is first shown).
     app.setDesktopFileName(QStringLiteral("ir.tavo.Ruvo"));
     app.setWindowIcon(QIcon(QStringLiteral(":/ruvo/icon.svg")));
     app.setLayoutDirection(Qt::RightToLeft);
+    installQtPersian(app);
     app.setFont(theme::font(theme::Face::Interface, 13));
     // Hints in the program's colours: ink on light paper.
     QPalette hint = QToolTip::palette();

@@ -12,6 +12,8 @@
 
 class LibraryDatabase;
 class QApplication;
+class QCoreApplication;
+class QTranslator;
 class ShellUpdates;
 class ShellWindow;
 
@@ -80,8 +82,14 @@ QByteArray engineCheckPdf();
 bool pdfEngineOpens(const QByteArray &pdf);
 // The message box of a start-up failure: one OK button.
 void showStartupMessage(const StartupMessage &message);
-// The application-wide settings of the program: title, reading order, font.
+// The application-wide settings of the program: title, reading order, font, and Qt's own
+// Persian translation.
 void prepareApplication(QApplication &app);
+// Loads and installs Qt's Persian translation (Debian's qt6-translations-l10n: qtbase_fa.qm
+// and the qt_fa.qm that includes it), which puts the print, page set-up, colour, font and file
+// dialogs and the standard buttons in Persian. Returns false when it is not installed; the
+// dialogs then stay English. The translator belongs to `app`.
+QTranslator *installQtPersian(QCoreApplication &app);
 // The program: start-up, then the shell until it closes. Returns the exit code. `shown` runs
 // once the shell has put its front page up.
 int runRuvo(QApplication &app, RuvoSession &session,

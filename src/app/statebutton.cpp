@@ -1,5 +1,6 @@
 #include "app/statebutton.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -130,10 +131,34 @@ void StateButton::mouseReleaseEvent(QMouseEvent *event)
     const bool over = pointerIsOverThis(pos);
     if (left && m_pressed) {
         m_pressed = false;
+        const int activations = m_activations;
         if (over && !run(m_model.click()))
             return;
+        if (activations != m_activations) {
+            // The click opened a modal window, which has closed again: the pointer has moved
+            // meanwhile without this button being told, so it is asked where it is now.
+            const bool stillOver = pointerIsOverThis(mapFromGlobal(QCursor::pos()));
+            if (!run(m_model.release(left, stillOver), event->button(), event->modifiers(), pos))
+                return;
+            if (!stillOver)
+                run(m_model.leave());
+            return;
+        }
     }
     run(m_model.release(left, pointerIsOverThis(pos)), event->button(), event->modifiers(), pos);
+}
+
+bool StateButton::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        ++m_activations;
+        // Back from another window: a hover or pressed look left from before goes.
+        if (m_shown != ButtonPicture::Normal && !pointerIsOverThis(mapFromGlobal(QCursor::pos()))) {
+            m_pressed = false;
+            run(m_model.leave());
+        }
+    }
+    return QWidget::event(event);
 }
 
 void StateButton::enterEvent(QEnterEvent *)

@@ -50,6 +50,7 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void setPicture(ButtonPicture which, const QPixmap &picture);
@@ -66,4 +67,5 @@ private:
     ButtonPicture m_shown = ButtonPicture::Normal;
     bool m_showsNothing = true;
     bool m_pressed = false;
+    int m_activations = 0; // times the window became active again
 };

@@ -1,5 +1,7 @@
 #include "app/theme.h"
 
+#include "data/persiandigits.h"
+
 namespace theme {
 
 QString family(Face face)
@@ -36,12 +38,7 @@ QString familyFor(const QString &designFamily)
 
 QString persianDigits(const QString &text)
 {
-    QString out = text;
-    for (QChar &c : out) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            c = QChar(0x06F0 + (c.unicode() - '0'));
-    }
-    return out;
+    return ::persianDigits(text);
 }
 
 } // namespace theme

@@ -2,6 +2,7 @@
 
 #include "app/artwork.h"
 #include "app/blendtransition.h"
+#include "app/messagebox.h"
 #include "app/readerartwork.h"
 #include "app/statebutton.h"
 #include "app/theme.h"
@@ -36,10 +37,10 @@ QString viewHint(int view)
 {
     switch (view) {
     case BrowserPanel::Books: return QStringLiteral("لیست کتاب‌ها");
-    case BrowserPanel::Booklets: return QStringLiteral("ليست کتابچه ها");
-    case BrowserPanel::Periodicals: return QStringLiteral("ليست مجلات");
-    case BrowserPanel::Brochures: return QStringLiteral("ليست بروشورها");
-    default: return QStringLiteral("ليست درختي منشورات");
+    case BrowserPanel::Booklets: return QStringLiteral("لیست کتابچه‌ها");
+    case BrowserPanel::Periodicals: return QStringLiteral("لیست مجلات");
+    case BrowserPanel::Brochures: return QStringLiteral("لیست بروشورها");
+    default: return QStringLiteral("لیست درختی منشورات");
     }
 }
 
@@ -117,11 +118,11 @@ void BrowserPanel::buildFindControls(const LibraryHome &home)
     m_historyList->setStyleSheet(QStringLiteral("QListWidget { background: %1; border: 1px solid %2; }")
                                      .arg(theme::colour::card.name(), theme::colour::inkSoft.name()));
 
-    m_history = new HistoryCombo(m_findBox, m_historyList, home.findHistoryFile(), this);
+    m_history = new HistoryCombo(m_findBox, m_historyDrop, m_historyList, home.findHistoryFile(), this);
     connect(m_historyDrop, &StateButton::clicked, m_history, &HistoryCombo::toggleList);
     connect(m_history, &HistoryCombo::submitted, this, &BrowserPanel::findNext);
     connect(m_history, &HistoryCombo::historyNotSaved, this, [this](const QString &message) {
-        QMessageBox::warning(this, QString(), message);
+        showMessageBox(this, QMessageBox::Warning, message);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "browser/entrydelegate.h"
 
+#include "data/persiandigits.h"
+
 #include "app/theme.h"
 #include "browser/core/listscrolling.h"
 
@@ -14,7 +16,7 @@ EntryDelegate::EntryDelegate(int rowHeight, Rules rules, QObject *parent)
 
 QSize EntryDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const QString text = index.data(Qt::DisplayRole).toString();
+    const QString text = ::persianDigits(index.data(Qt::DisplayRole).toString());
     return QSize(option.fontMetrics.horizontalAdvance(text) + 2 * listscrolling::kEntryMargin,
                  m_rowHeight);
 }
@@ -44,8 +46,9 @@ void EntryDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
 
     const QRect textArea = area.adjusted(listscrolling::kEntryMargin, 0,
                                          -listscrolling::kEntryMargin, 0);
-    const QString text = option.fontMetrics.elidedText(index.data(Qt::DisplayRole).toString(),
-                                                       Qt::ElideRight, textArea.width());
+    // Numbers in a title ("ج 12") are read in Persian digits.
+    const QString text = option.fontMetrics.elidedText(
+        ::persianDigits(index.data(Qt::DisplayRole).toString()), Qt::ElideRight, textArea.width());
     painter->setFont(option.font);
     painter->setLayoutDirection(Qt::RightToLeft);
     painter->setPen(selected ? colour::paper : colour::ink);

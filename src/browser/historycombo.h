@@ -15,6 +15,8 @@ class QListWidget;
 // - entering the box, and the drop button, load the history into the list;
 // - the drop button shows (at most five rows) or hides the list and focuses it when shown;
 // - Enter or a click in the list copies the chosen entry into the box and hides the list;
+// - the list closes as a drop-down closes: Escape, a click anywhere but the list, the box and
+//   the drop button, the focus moving elsewhere, or the page that holds it being hidden;
 // - typing completes the text inline from the list, except after Backspace;
 // - Enter in the box stores its text as the newest history entry, then reports it.
 class HistoryCombo : public QObject
@@ -24,9 +26,11 @@ class HistoryCombo : public QObject
 public:
     HistoryCombo(QLineEdit *box, QAbstractButton *dropButton, QListWidget *list,
                  const QString &historyPath, QObject *parent = nullptr);
-    // The same for a drop button of the program's own kind: its click calls toggleList().
-    HistoryCombo(QLineEdit *box, QListWidget *list, const QString &historyPath,
-                 QObject *parent = nullptr);
+    // The same for a drop button of the program's own kind, whose click the page connects to
+    // toggleList(); a press on it is left to that click.
+    HistoryCombo(QLineEdit *box, QWidget *dropButton, QListWidget *list,
+                 const QString &historyPath, QObject *parent = nullptr);
+    ~HistoryCombo() override;
 
     // Replaces the list's entries with the history file's, when the file exists.
     void reloadList();
@@ -45,10 +49,16 @@ protected:
 
 private:
     void chooseListEntry();
+    void showList();
+    void hideList();
+    bool isOwnWidget(const QObject *object) const;
+    void focusMoved(QWidget *now);
     void complete(const QString &text);
     void submit();
 
     QLineEdit *m_box;
+    QWidget *m_dropButton;
+    QObject *m_pressWatcher;
     QListWidget *m_list;
     HistoryFile m_history;
     InlineCompletion m_completion;

@@ -5,6 +5,7 @@
 #include "browser/entrydelegate.h"
 
 #include <QHeaderView>
+#include <QHoverEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -46,6 +47,53 @@ PublicationTreeView::PublicationTreeView(QWidget *parent)
             .arg(theme::colour::paperDeep.name(), theme::colour::teal.name()));
 
     connect(this, &QTreeView::doubleClicked, this, &PublicationTreeView::chooseSelected);
+}
+
+void PublicationTreeView::updateRowOf(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    const QRect item = visualRect(index);
+    viewport()->update(QRect(0, item.top(), viewport()->width(), item.height()));
+}
+
+bool PublicationTreeView::viewportEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::HoverLeave:
+    case QEvent::Leave: {
+        const QModelIndex now = event->type() == QEvent::HoverLeave || event->type() == QEvent::Leave
+            ? QModelIndex()
+            : indexAt(static_cast<QHoverEvent *>(event)->position().toPoint());
+        if (now != m_hovered) {
+            updateRowOf(m_hovered);
+            updateRowOf(now);
+            m_hovered = now;
+        }
+        break;
+    }
+    default: break;
+    }
+    return QTreeView::viewportEvent(event);
+}
+
+void PublicationTreeView::selectionChanged(const QItemSelection &selected,
+                                           const QItemSelection &deselected)
+{
+    QTreeView::selectionChanged(selected, deselected);
+    for (const QModelIndex &index : deselected.indexes())
+        updateRowOf(index);
+    for (const QModelIndex &index : selected.indexes())
+        updateRowOf(index);
+}
+
+void PublicationTreeView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTreeView::currentChanged(current, previous);
+    updateRowOf(previous);
+    updateRowOf(current);
 }
 
 void PublicationTreeView::setTree(const PublicationTree &tree)

@@ -33,8 +33,15 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // Hover and selection repaint whole rows: the view would repaint only the entry's own
+    // rectangle and leave the highlight it drew across the row's branch area behind.
+    bool viewportEvent(QEvent *event) override;
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
+    void updateRowOf(const QModelIndex &index);
+    QPersistentModelIndex m_hovered;
     void chooseSelected();
 
     QStandardItemModel *m_model;

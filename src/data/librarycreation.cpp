@@ -69,8 +69,10 @@ QString halfMadeLibraryMessage(const LibraryHome &home)
     else
         missing = QStringLiteral("پایگاه داده (data/data.cab) خالی است");
     return QStringLiteral("کتابخانه‌ی این پوشه نیمه‌کاره است: %1. ساختن آن پیش از پایان بازمانده یا "
-                          "پرونده‌هایش آسیب دیده‌اند؛ کتابخانه را دوباره نصب کنید: %2")
-        .arg(missing, isolatedPath(home.root()));
+                          "پرونده‌هایش آسیب دیده‌اند؛ کتابخانه را دوباره نصب کنید: %2\n\n"
+                          "برای ساختن کتابخانه‌ی نمونه به جای آن، این پوشه را بردارید و این فرمان را "
+                          "در پایانه اجرا کنید: %3")
+        .arg(missing, isolatedPath(home.root()), isolatedPath(QStringLiteral("ruvo-publisher sample")));
 }
 
 void createLibraryHome(const LibraryHome &home, const std::function<void(int step)> &afterStep,

@@ -68,17 +68,6 @@ const char *const kSizes[] = {"8", "9", "10", "11", "12", "14", "16", "18", "20"
 
 QString text(const char16_t *s) { return QString::fromUtf16(s); }
 
-QMessageBox::StandardButton askWithBox(QWidget *parent, const QString &caption, const QString &question)
-{
-    QMessageBox box(QMessageBox::Question, caption, question,
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
-    box.setLayoutDirection(Qt::RightToLeft);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("بله"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("خیر"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("انصراف"));
-    return QMessageBox::StandardButton(box.exec());
-}
-
 void styleEditor(NoteTextEdit *editor, bool enabled)
 {
     QPalette pal = editor->palette();
@@ -102,13 +91,13 @@ NoteEditorPage::NoteEditorPage(LibraryDatabase *db, const QString &notesFolder, 
     if (m_db)
         m_store = std::make_unique<NoteStore>(*m_db);
     m_prompts.ask = [this](const QString &caption, const QString &question) {
-        return askWithBox(this, caption, question);
+        return askYesNoCancel(this, question, caption);
     };
     m_prompts.tell = [this](QMessageBox::Icon icon, const QString &caption, const QString &message) {
         showMessageBox(this, icon, message, caption);
     };
     m_prompts.chooseColour = [this](const QColor &start) -> std::optional<QColor> {
-        const QColor c = QColorDialog::getColor(start, this);
+        const QColor c = QColorDialog::getColor(start, this, QStringLiteral("رنگ متن"));
         return c.isValid() ? std::optional<QColor>(c) : std::nullopt;
     };
     m_prompts.chooseNote = [this](std::optional<qint64> openNote) -> std::optional<QString> {
@@ -402,8 +391,8 @@ bool NoteEditorPage::openNote(qint64 rowId)
     m_unreadable = !read.ok();
     loadDocument(read.document);
     if (m_unreadable)
-        m_prompts.tell(QMessageBox::Critical, QStringLiteral("Error"),
-                       QStringLiteral("Error while opening or reading file"));
+        m_prompts.tell(QMessageBox::Critical, QStringLiteral("خطا"),
+                       QStringLiteral("این یادداشت خوانده نشد: متن ذخیره‌شدهٔ آن آسیب دیده است."));
     return true;
 }
 

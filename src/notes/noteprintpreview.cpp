@@ -125,10 +125,10 @@ NotePrintPreview::NotePrintPreview(const NoteDocument &note, const QString &titl
         m_buttons.append(button);
         return button;
     };
-    StateButton *first = addButton(kFirst, QStringLiteral("اولین"), QStringLiteral("اولين صفحه"));
+    StateButton *first = addButton(kFirst, QStringLiteral("اولین"), QStringLiteral("اولین صفحه"));
     StateButton *back = addButton(kBack, QStringLiteral("قبلی"), QStringLiteral("صفحه قبل"));
     StateButton *next = addButton(kNext, QStringLiteral("بعدی"), QStringLiteral("صفحه بعد"));
-    StateButton *end = addButton(kEnd, QStringLiteral("آخرین"), QStringLiteral("آخرين صفحه"));
+    StateButton *end = addButton(kEnd, QStringLiteral("آخرین"), QStringLiteral("آخرین صفحه"));
     StateButton *zoom = addButton(kZoomButton, QStringLiteral("▾"), QStringLiteral("بزرگ‌نمایی"));
     StateButton *print = addButton(kPrint, QStringLiteral("چاپ"), QStringLiteral("چاپ یادداشت"));
     StateButton *close = addButton(kClose, QStringLiteral("بستن"), QStringLiteral("بستن"));

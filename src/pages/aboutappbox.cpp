@@ -17,6 +17,7 @@ AboutAppBox::AboutAppBox(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
     setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(QStringLiteral("درباره برنامه"));
     setFixedSize(art::aboutBoxSize);
 
     const art::AboutBoxArt art = art::aboutBox(applicationTitle());

@@ -1,6 +1,7 @@
 #include "reader/bookinfodialog.h"
 
 #include "app/dragpicture.h"
+#include "app/messagebox.h"
 #include "app/readerartwork.h"
 #include "app/statebutton.h"
 #include "app/theme.h"
@@ -63,6 +64,7 @@ BookInfoDialog::BookInfoDialog(const BookInformation &info, QWidget *parent)
     setFixedSize(art::infobox::size);
     const art::InfoBoxArt art = art::infoBox();
     m_background->setPicture(art.background);
+    setWindowTitle(info.dialogTitle().isEmpty() ? QStringLiteral("مشخصات اثر") : info.dialogTitle());
 
     // A child of the background, so that pressing on the title drags the dialog too.
     m_caption = label(m_background, info.dialogTitle(), theme::colour::paper);
@@ -109,7 +111,7 @@ bool BookInfoDialog::open(const LibraryDatabase &db, qint64 key, QWidget *parent
     try {
         info = readBookInformation(db, key);
     } catch (const RuvoError &error) {
-        QMessageBox::critical(parent, QString(), error.text());
+        showMessageBox(parent, QMessageBox::Critical, error.text());
         return false;
     }
     if (!info)

@@ -1,12 +1,14 @@
 #include "reader/fullscreenview.h"
 
 #include "app/artwork.h"
+#include "app/messagebox.h"
 #include "app/picturelabel.h"
 #include "app/readerartwork.h"
 #include "app/statebutton.h"
 #include "app/theme.h"
 #include "reader/core/fullviewlayout.h"
 #include "reader/core/pictureoutline.h"
+#include "reader/core/printprogress.h"
 #include "reader/core/scrollbarinstances.h"
 #include "reader/core/trackpicture.h"
 #include "reader/imagescrollbar.h"
@@ -56,6 +58,7 @@ FullScreenView::FullScreenView(const QString &dataFolder, QWidget *parent)
       m_track(new PictureLabel(this))
 {
     setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(QStringLiteral("نمایش تمام صفحه"));
     setModal(true);
     QPalette ground = palette();
     ground.setColor(QPalette::Window, Qt::white);
@@ -79,6 +82,8 @@ FullScreenView::FullScreenView(const QString &dataFolder, QWidget *parent)
 
     m_printPanel = new PrintProgressPanel(this);
     connect(m_view, &PdfView::printStatus, m_printPanel, &PrintProgressPanel::report);
+    connect(m_view, &PdfView::printFailed, this,
+            [this] { showMessageBox(this, QMessageBox::Warning, printFailedText()); });
     connect(m_view, &PdfView::pageChange, this, [this](int page) { m_pageBox->showPage(page); });
 }
 
@@ -101,10 +106,10 @@ void FullScreenView::buildToolbar()
     m_copyText = barButton(m_bar, art::fullbar::copyText, art.copyText,
                            QStringLiteral("یادداشت برداری"));
     m_zoomButton = barButton(m_bar, art::fullbar::zoomDrop, art.zoomDrop, QString());
-    m_first = barButton(m_bar, art::fullbar::first, art.first, QStringLiteral("اولين صفحه"));
+    m_first = barButton(m_bar, art::fullbar::first, art.first, QStringLiteral("اولین صفحه"));
     m_back = barButton(m_bar, art::fullbar::back, art.back, QStringLiteral("صفحه قبل"));
     m_next = barButton(m_bar, art::fullbar::next, art.next, QStringLiteral("صفحه بعد"));
-    m_end = barButton(m_bar, art::fullbar::end, art.end, QStringLiteral("آخرين صفحه"));
+    m_end = barButton(m_bar, art::fullbar::end, art.end, QStringLiteral("آخرین صفحه"));
     m_info = barButton(m_bar, art::fullbar::info, art.info, QStringLiteral("مشخصات"));
     m_exit = barButton(m_bar, art::fullbar::exit, art.exit, QStringLiteral("بازگشت به صفحه قبل"));
 
@@ -129,6 +134,7 @@ void FullScreenView::buildToolbar()
 
     // The list opens over the page, so it belongs to the window, not to the bar.
     m_zoomList = new ZoomList(m_zoomLabel, this);
+    followZoom(m_view, m_zoomList, m_zoomLabel);
     m_zoomList->resize(51, 175);
     m_zoomList->showEntry(0);
 

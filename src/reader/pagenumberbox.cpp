@@ -1,24 +1,9 @@
 #include "reader/pagenumberbox.h"
 
+#include "data/persiandigits.h"
 #include "reader/core/pagebox.h"
 
 #include <QRegularExpressionValidator>
-
-namespace {
-
-// Persian and Arabic-Indic digits, as a Persian keyboard types them, become ASCII digits.
-QString asciiDigits(QString text)
-{
-    for (QChar &c : text) {
-        if (c >= QChar(0x06F0) && c <= QChar(0x06F9))
-            c = QChar(u'0' + (c.unicode() - 0x06F0));
-        else if (c >= QChar(0x0660) && c <= QChar(0x0669))
-            c = QChar(u'0' + (c.unicode() - 0x0660));
-    }
-    return text;
-}
-
-} // namespace
 
 PageNumberBox::PageNumberBox(QWidget *parent) : QLineEdit(QStringLiteral("0"), parent)
 {
@@ -26,11 +11,12 @@ PageNumberBox::PageNumberBox(QWidget *parent) : QLineEdit(QStringLiteral("0"), p
         QRegularExpression(QStringLiteral("[0-9\\x{06F0}-\\x{06F9}\\x{0660}-\\x{0669}]{0,9}")), this));
     setAlignment(Qt::AlignCenter);
     setLayoutDirection(Qt::LeftToRight);
+    // Digits typed on any keyboard are shown the Persian way.
     connect(this, &QLineEdit::textEdited, this, [this](const QString &text) {
-        const QString ascii = asciiDigits(text);
-        if (ascii != text) {
+        const QString persian = ::persianDigits(text);
+        if (persian != text) {
             const int cursor = cursorPosition();
-            setText(ascii);
+            setText(persian);
             setCursorPosition(cursor);
         }
     });
@@ -43,7 +29,12 @@ PageNumberBox::PageNumberBox(QWidget *parent) : QLineEdit(QStringLiteral("0"), p
 void PageNumberBox::keyReleaseEvent(QKeyEvent *event)
 {
     QLineEdit::keyReleaseEvent(event);
-    const QString clamped = pagebox::clampedText(text(), m_pageCount);
+    const QString clamped = ::persianDigits(pagebox::clampedText(text(), m_pageCount));
     if (clamped != text())
         setText(clamped);
+}
+
+void PageNumberBox::showPage(int page)
+{
+    setText(persianNumber(page));
 }

@@ -2,8 +2,8 @@
 
 #include <QLineEdit>
 
-// The page number box under (or beside) the page view: a whole number, kept within the page
-// count at every key release; Enter asks for the page.
+// The page number box under (or beside) the page view: a whole number in Persian digits (typed
+// in any digits), kept within the page count at every key release; Enter asks for the page.
 class PageNumberBox : public QLineEdit
 {
     Q_OBJECT
@@ -11,7 +11,7 @@ public:
     explicit PageNumberBox(QWidget *parent = nullptr);
 
     void setPageCount(int count) { m_pageCount = count; }
-    void showPage(int page) { setText(QString::number(page)); }
+    void showPage(int page);
 
 Q_SIGNALS:
     void pageEntered(int page);

@@ -3,14 +3,17 @@
 #include "reader/core/pageprinter.h"
 #include "reader/core/pagespace.h"
 #include "reader/core/renderplan.h"
+#include "reader/core/zoomentries.h"
 #include "reader/pdf/pdfdocument.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -135,13 +138,87 @@ void PdfView::showPage(int page)
 void PdfView::setZoom(double zoom)
 {
     m_zoom = isFitZoom(zoom) ? zoom : std::clamp(zoom, MinPercent, MaxPercent);
+    // The current page's top edge stays where it was in the view (fit page shows the page
+    // whole from its top instead).
     relayout(Anchor::Top);
+    Q_EMIT zoomChanged();
 }
 
 void PdfView::zoomCentered(double percent)
 {
     m_zoom = std::clamp(percent, MinPercent, MaxPercent);
     relayout(Anchor::Centre);
+    Q_EMIT zoomChanged();
+}
+
+double PdfView::shownPercent() const
+{
+    return m_layout.scale() * 72.0 / logicalDpiX() * 100.0;
+}
+
+void PdfView::zoomStep(int direction)
+{
+    if (!m_document)
+        return;
+    zoomCentered(zoomentries::steppedPercent(shownPercent(), direction));
+}
+
+void PdfView::keyPressEvent(QKeyEvent *event)
+{
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const bool across = horizontalScrollBar()->maximum() > 0;
+    QScrollBar *vertical = verticalScrollBar();
+    switch (event->key()) {
+    case Qt::Key_Home: gotoFirstPage(); break;
+    case Qt::Key_End: gotoLastPage(); break;
+    case Qt::Key_Left:
+        if (across && !ctrl)
+            return QAbstractScrollArea::keyPressEvent(event);
+        gotoPreviousPage();
+        break;
+    case Qt::Key_Right:
+        if (across && !ctrl)
+            return QAbstractScrollArea::keyPressEvent(event);
+        gotoNextPage();
+        break;
+    case Qt::Key_Space:
+        if (event->modifiers() & Qt::ShiftModifier) {
+            if (vertical->value() == vertical->minimum() && !m_continuous && m_currentPage > 1) {
+                gotoPreviousPage();
+                setScroll(QPoint(horizontalScrollBar()->value(), vertical->maximum()));
+            } else {
+                vertical->triggerAction(QAbstractSlider::SliderPageStepSub);
+            }
+        } else if (vertical->value() == vertical->maximum() && !m_continuous) {
+            gotoNextPage();
+        } else {
+            vertical->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        }
+        break;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        if (!ctrl)
+            return QAbstractScrollArea::keyPressEvent(event);
+        zoomStep(1);
+        break;
+    case Qt::Key_Minus:
+        if (!ctrl)
+            return QAbstractScrollArea::keyPressEvent(event);
+        zoomStep(-1);
+        break;
+    default: return QAbstractScrollArea::keyPressEvent(event);
+    }
+    event->accept();
+}
+
+void PdfView::wheelEvent(QWheelEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier))
+        return QAbstractScrollArea::wheelEvent(event);
+    const int delta = event->angleDelta().y();
+    if (delta != 0)
+        zoomStep(delta > 0 ? 1 : -1);
+    event->accept();
 }
 
 void PdfView::setContinuousMode(bool on)
@@ -212,13 +289,15 @@ void PdfView::relayout(Anchor anchor)
     const int page = anchor == Anchor::Centre ? m_layout.nearestPage(before) : m_currentPage;
     const QRect oldRect = m_layout.pageRect(page);
     const QPointF pagePoint = oldRect.isNull() ? QPointF() : m_layout.toPage(page, before);
-    const double aboveTop = before.y() - oldRect.top();
+    // In the gap above the page the distance is kept in points, as the page point is.
+    const double aboveTop = (before.y() - oldRect.top()) / m_layout.scale();
 
     // Showing or hiding a scroll bar resizes the viewport, which may change a fitted scale;
     // two rounds settle it.
     for (int round = 0; round < 3; ++round) {
         const QSize size = viewport()->size();
-        m_layout.arrange(scaleForZoom(), size.width(), m_continuous, m_currentPage);
+        m_layout.arrange(scaleForZoom(), size.width(), m_continuous, m_currentPage,
+                         m_zoom == zoomPage ? size.height() : 0);
         const QSize content = m_layout.contentSize();
         m_settingScroll = true;
         horizontalScrollBar()->setRange(0, std::max(0, content.width() - size.width()));
@@ -231,11 +310,18 @@ void PdfView::relayout(Anchor anchor)
     }
 
     const QRect newRect = m_layout.pageRect(page);
-    if (!oldRect.isNull() && !newRect.isNull()) {
+    if (m_zoom == zoomPage && m_currentPage) {
+        setScroll(QPoint(horizontalScrollBar()->maximum() / 2, m_layout.scrollTopFor(m_currentPage)));
+    } else if (!oldRect.isNull() && !newRect.isNull()) {
         QPointF after = m_layout.toContent(page, pagePoint);
         if (aboveTop < 0)
-            after.setY(newRect.top() + aboveTop);
+            after.setY(newRect.top() + aboveTop * m_layout.scale());
         setScroll((after - viewSpot()).toPoint());
+        // Zooming about the centre keeps the page there as the current one.
+        if (anchor == Anchor::Centre && m_continuous && page != m_currentPage) {
+            m_currentPage = page;
+            Q_EMIT pageChange(page);
+        }
     } else {
         setScroll(QPoint(horizontalScrollBar()->maximum() / 2, m_layout.scrollTopFor(m_currentPage)));
     }
@@ -582,6 +668,7 @@ bool PdfView::print()
     QPrinter printer(QPrinter::HighResolution);
     printer.setFromTo(1, numPages());
     QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("چاپ کتاب"));
     dialog.setMinMax(1, numPages());
     dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCurrentPage
                       | QAbstractPrintDialog::PrintShowPageSize);
@@ -603,10 +690,18 @@ bool PdfView::printTo(QPrinter &printer, int first, int last)
         return false;
     first = first > 0 ? first : 1;
     last = last > 0 ? std::min(last, numPages()) : numPages();
-    WaitCursor wait;
-    // Printing runs here, page after page; between pages the window may repaint its progress.
-    return pageprinter::print(*m_document, printer, first, last, [this, first, last](int next) {
-        Q_EMIT printStatus(next, first, last);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
+    bool printed = false;
+    {
+        WaitCursor wait;
+        // Printing runs here, page after page; between pages the window may repaint its progress.
+        printed = pageprinter::print(*m_document, printer, first, last, [this, first, last](int next) {
+            Q_EMIT printStatus(next, first, last);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+    }
+    if (!printed) {
+        Q_EMIT printStatus(last + 1, first, last); // the progress goes away
+        Q_EMIT printFailed();
+    }
+    return printed;
 }

@@ -53,6 +53,10 @@ public:
     void setZoom(double zoom);
     // A percentage, keeping the point at the view's centre where it is.
     void zoomCentered(double percent);
+    // The percentage the pages are shown at now, whatever the zoom setting.
+    double shownPercent() const;
+    // One step of the zoom keys: the next listed percentage up (1) or down (-1).
+    void zoomStep(int direction);
     static constexpr double MinPercent = 25;
     static constexpr double MaxPercent = 800;
 
@@ -99,7 +103,9 @@ public:
     // Shows the print dialog, then prints the chosen pages. Does nothing when the document
     // forbids printing. Returns whether pages were printed.
     bool print();
-    // Prints pages first..last (0 for all) without a dialog.
+    // Prints pages first..last (0 for all) without a dialog. When the printer cannot be
+    // opened or fails on the way (none installed, a queue that refuses the job, a file that
+    // cannot be written), tells it by printFailed() after a last printStatus past the range.
     bool printTo(QPrinter &printer, int first = 0, int last = 0);
 
     // Whether the page's picture for the present zoom is ready (for tests and measurements).
@@ -114,6 +120,9 @@ Q_SIGNALS:
     void MouseMove2(int button, Qt::KeyboardModifiers modifiers, int page, double x, double y);
     void MouseUp(int button, Qt::KeyboardModifiers modifiers, int page, double x, double y);
     void printStatus(int nextPage, int firstPage, int lastPage);
+    void printFailed();
+    // The zoom setting changed (a zoom entry, a zoom key, Ctrl+wheel).
+    void zoomChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -122,6 +131,13 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // The keys of a desktop PDF reader: Home and End (also with Ctrl) the first and last page,
+    // Left and Right the previous and next page (scrolling across instead when the page is
+    // wider than the view), Space and Shift+Space a screen down and up, Ctrl+plus and
+    // Ctrl+minus the zoom; arrows and PgUp/PgDn scroll as before.
+    void keyPressEvent(QKeyEvent *event) override;
+    // Ctrl+wheel zooms; the wheel alone scrolls.
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     struct Region

@@ -3,6 +3,9 @@
 #include "reader/core/zoomentries.h"
 #include "reader/pdfview.h"
 #include "reader/printprogresspanel.h"
+#include "reader/zoomlist.h"
+
+#include <QLabel>
 
 #include <memory>
 
@@ -43,6 +46,17 @@ int zoomEntryOf(const PdfView &view)
         return zoomentries::entryFor({zoomentries::Choice::FitPage, 0});
     const int percent = int(zoom);
     return percent == zoom ? zoomentries::entryFor({zoomentries::Choice::Percent, percent}) : -1;
+}
+
+void followZoom(PdfView *view, ZoomList *list, QLabel *label)
+{
+    QObject::connect(view, &PdfView::zoomChanged, list, [view, list, label] {
+        const int entry = zoomEntryOf(*view);
+        if (entry >= 0)
+            list->showEntry(entry);
+        else
+            label->setText(zoomentries::percentText(qRound(view->zoom())));
+    });
 }
 
 void printWithProgress(PdfView *view, PrintProgressPanel *panel)

@@ -2,6 +2,8 @@
 
 class PdfView;
 class PrintProgressPanel;
+class QLabel;
+class ZoomList;
 
 // What the reader page and the full-screen view do with a page view in the same way.
 
@@ -16,6 +18,10 @@ void applyZoomEntry(PdfView *view, int index);
 
 // The zoom list's entry for the view's present zoom, -1 when none stands for it.
 int zoomEntryOf(const PdfView &view);
+
+// Keeps the zoom list and its label on the view's zoom whatever changed it (the zoom keys,
+// Ctrl+wheel): the entry that stands for it, or the percentage when none does.
+void followZoom(PdfView *view, ZoomList *list, QLabel *label);
 
 // The print button: nothing when the document forbids printing; otherwise the progress panel is
 // centred on its window, and the print dialog and printing follow, the panel reporting them.

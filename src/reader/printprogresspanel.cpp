@@ -18,7 +18,7 @@ PrintProgressPanel::PrintProgressPanel(QWidget *parent)
     background->setPixmap(art::printPanel());
     background->setGeometry(rect());
 
-    auto *title = new QLabel(QStringLiteral("پيشرفت چاپ"), this);
+    auto *title = new QLabel(QStringLiteral("پیشرفت چاپ"), this);
     title->setObjectName(QStringLiteral("lbldlgtitle"));
     title->setGeometry(10, 0, width() - 20, 28);
     title->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);

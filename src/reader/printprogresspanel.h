@@ -4,7 +4,7 @@
 
 class QLabel;
 
-// The panel that tells how printing goes: "پيشرفت چاپ" and the page being printed. It shows
+// The panel that tells how printing goes: "پیشرفت چاپ" and the page being printed. It shows
 // itself at the first report and goes away when printing is done.
 class PrintProgressPanel : public QWidget
 {

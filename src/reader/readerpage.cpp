@@ -11,7 +11,9 @@
 #include "data/librarydatabase.h"
 #include "data/ruvoerror.h"
 #include "data/libraryhome.h"
+#include "data/persiandigits.h"
 #include "reader/bookinfodialog.h"
+#include "reader/core/printprogress.h"
 #include "reader/core/publicationopening.h"
 #include "reader/core/scrollbarinstances.h"
 #include "reader/core/zoomentries.h"
@@ -93,7 +95,7 @@ QLabel *barLabel(QWidget *page, const QRect &place, const QFont &font)
 
 QString ReaderPage::noPdfText()
 {
-    return QStringLiteral("متاسفانه اطلاعات متن اين کتاب موجود نمي باشد");
+    return QStringLiteral("متاسفانه اطلاعات متن این کتاب موجود نمی‌باشد");
 }
 
 QString ReaderPage::noteOnUnmarkedPage()
@@ -103,7 +105,7 @@ QString ReaderPage::noteOnUnmarkedPage()
 
 QString ReaderPage::openingFailedText()
 {
-    return QStringLiteral("متاسفانه در نمايش اطلاعات اشکالي بروز نموده ، لطفا دوباره سعي کنيد");
+    return QStringLiteral("متاسفانه در نمایش اطلاعات اشکالی بروز نموده ، لطفا دوباره سعی کنید");
 }
 
 ReaderPage::ReaderPage(LibraryDatabase &db, const LibraryHome &home, Building building, QWidget *parent)
@@ -163,12 +165,14 @@ void ReaderPage::completeBuilding()
     m_printPanel = new PrintProgressPanel(this);
     m_printPanel->setObjectName(QStringLiteral("pnlprint"));
     connect(m_view, &PdfView::printStatus, m_printPanel, &PrintProgressPanel::report);
+    connect(m_view, &PdfView::printFailed, this, [this] { message(QMessageBox::Warning, printFailedText()); });
 
     // The list opens over the view, so it is made last to lie in front.
     m_zoomList = new ZoomList(m_zoomLabel, this);
     m_zoomList->setObjectName(QStringLiteral("listzoom"));
     m_zoomList->setGeometry(place::zoomList);
     connect(m_zoomList, &ZoomList::chosen, this, [this](int index) { applyZoomEntry(m_view, index); });
+    followZoom(m_view, m_zoomList, m_zoomLabel);
 
     // The second view of the same publication, made once and shown again and again.
     m_fullView = new FullScreenView(QFileInfo(m_home.databaseFile()).absolutePath(), this);
@@ -267,10 +271,10 @@ void ReaderPage::buildPageBar()
 {
     using namespace theme;
     m_exit = button(this, place::exit, QStringLiteral("بازگشت به صفحه قبل"));
-    m_first = button(this, place::first, QStringLiteral("اولين صفحه"));
+    m_first = button(this, place::first, QStringLiteral("اولین صفحه"));
     m_back = button(this, place::back, QStringLiteral("صفحه قبل"));
     m_next = button(this, place::next, QStringLiteral("صفحه بعد"));
-    m_end = button(this, place::end, QStringLiteral("آخرين صفحه"));
+    m_end = button(this, place::end, QStringLiteral("آخرین صفحه"));
     m_note = button(this, place::note, QStringLiteral("مشاهده یادداشت های ذخیره شده"));
 
     m_pageBox = new PageNumberBox(this);
@@ -297,10 +301,15 @@ void ReaderPage::loadpdf(qint64 idx)
     PublicationOpening opening = openPublication(m_db, idx);
     switch (opening.outcome) {
     case PublicationOpening::Outcome::NoPdf:
+        // The empty view, the labels and the information dialog all speak of the publication
+        // asked for, not of the one shown before.
+        m_info = opening.info;
         m_view->closeFile();
         m_buffer = QByteArray();
         m_pageBox->setPageCount(0);
         m_pageBox->showPage(0);
+        showTitle(::persianDigits(m_info.titleText()));
+        m_pages->setText(m_info.id ? m_info.pagesText() : QString());
         message(QMessageBox::Information, noPdfText());
         return;
     case PublicationOpening::Outcome::Failed:
@@ -318,7 +327,7 @@ void ReaderPage::loadpdf(qint64 idx)
     m_view->loadDocument(std::move(opening.document));
     m_pageBox->setPageCount(m_view->numPages());
     m_pageBox->showPage(m_view->currentPage());
-    showTitle(m_info.titleText());
+    showTitle(::persianDigits(m_info.titleText()));
     m_pages->setText(m_info.pagesText());
     m_pdfLoaded = true;
 }
@@ -418,7 +427,9 @@ void ReaderPage::showFullScreen()
 
 void ReaderPage::showBookInformation(QWidget *over)
 {
-    BookInfoDialog::open(m_db, m_searchIdx, over);
+    // The publication whose labels are shown: after a failed opening that is still the one
+    // shown before, not the key asked for.
+    BookInfoDialog::open(m_db, m_info.id, over);
 }
 
 void ReaderPage::showLibraryPanel()

@@ -1,5 +1,6 @@
 #include "search/searchpanel.h"
 
+#include "app/messagebox.h"
 #include "app/statebutton.h"
 #include "app/theme.h"
 #include "browser/historycombo.h"
@@ -136,11 +137,11 @@ void SearchPanel::buildControls(const LibraryHome &home)
     m_historyList->setFrameShape(QFrame::Box);
     m_historyList->setStyleSheet(viewStyle() + QStringLiteral("QListWidget { border: 1px solid %1; }")
                                                    .arg(colourName(theme::colour::teal)));
-    m_history = new HistoryCombo(m_query, m_historyList, home.searchHistoryFile(), this);
+    m_history = new HistoryCombo(m_query, drop, m_historyList, home.searchHistoryFile(), this);
     connect(drop, &StateButton::clicked, m_history, &HistoryCombo::toggleList);
     connect(m_history, &HistoryCombo::submitted, this, &SearchPanel::runSearch);
     connect(m_history, &HistoryCombo::historyNotSaved, this, [this](const QString &message) {
-        QMessageBox::warning(this, QString(), message);
+        showMessageBox(this, QMessageBox::Warning, message);
     });
 
     const struct { const char *name; Pictures pictures; QRect place; QChar op; } ops[] = {
@@ -245,7 +246,7 @@ void SearchPanel::buildResultViews()
     m_tree->setFrameShape(QFrame::NoFrame);
     m_tree->setStyleSheet(viewStyle());
     m_tree->setFont(theme::font(theme::Face::Interface, 12));
-    m_tree->setToolTip(QStringLiteral("درختواره حقوقي"));
+    m_tree->setToolTip(QStringLiteral("درختواره حقوقی"));
     m_tree->setHeaderHidden(true);
     m_tree->setRootIsDecorated(true);
     m_tree->setIndentation(18);
@@ -327,12 +328,7 @@ void SearchPanel::showFailure(const QString &message)
     m_searchOrder.clear();
     m_contexts.reset();
 
-    auto *box = new QMessageBox(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                                message, QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setLayoutDirection(Qt::RightToLeft);
-    box->button(QMessageBox::Ok)->setText(QStringLiteral("تأیید"));
-    box->open();
+    openMessageBox(this, QMessageBox::Critical, message);
     Q_EMIT searchFailed(message);
 }
 
@@ -371,7 +367,7 @@ void SearchPanel::showCurrentContext()
         m_context->showContext(fragments);
     } catch (const RuvoError &error) {
         m_context->clearContext();
-        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), error.text());
+        showMessageBox(this, QMessageBox::Critical, error.text());
     }
 }
 

@@ -89,9 +89,9 @@ TEST(ShellWindow, FrontPageButtonsCarryTheirHintsAndThePointer)
     Shell s;
     FrontPage *front = s.window.frontPage();
     const std::pair<StateButton *, QString> hints[] = {
-        {front->libraryButton(), QStringLiteral("ورود به نمايه آثار")},
-        {front->aboutButton(), QStringLiteral("درباره نشر تاوو بيشتر بدانيم")},
-        {front->guideButton(), QStringLiteral("راهنماي استفاده از برنامه")},
+        {front->libraryButton(), QStringLiteral("ورود به نمایه آثار")},
+        {front->aboutButton(), QStringLiteral("درباره نشر تاوو بیشتر بدانیم")},
+        {front->guideButton(), QStringLiteral("راهنمای استفاده از برنامه")},
         {front->updateButton(), QStringLiteral("بروزرسانی نرم افزار با آثار منتشره جدید")},
     };
     for (const auto &[button, hint] : hints) {

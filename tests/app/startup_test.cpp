@@ -66,8 +66,8 @@ TEST(Startup, AnEngineThatCannotOpenItsPdfShowsTheBoxBeforeAnyWindow)
     });
     RuvoSession session({library.home, QByteArray("not a pdf"), {}}); // the real box
     EXPECT_EQ(session.start(), StartupOutcome::EngineMissing);
-    EXPECT_EQ(text, QStringLiteral("متاسفانه فايلهاي مربوط يافت نشد برنامه را دوباره نصب كنيد"));
-    EXPECT_EQ(caption, QStringLiteral("خطا در بازيابي فايلهاي برنامه"));
+    EXPECT_EQ(text, QStringLiteral("متاسفانه فایل‌های مربوط یافت نشد برنامه را دوباره نصب کنید"));
+    EXPECT_EQ(caption, QStringLiteral("خطا در بازیابی فایل‌های برنامه"));
     EXPECT_TRUE(windowsDuringBox.isEmpty());
     EXPECT_EQ(session.shell(), nullptr);
     EXPECT_EQ(session.database(), nullptr);

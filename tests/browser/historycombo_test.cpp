@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <functional>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,6 +31,8 @@ protected:
         HistoryFile(historyPath).add(QStringLiteral("قانون کار"));
         HistoryFile(historyPath).add(QStringLiteral("قانون مدنی"));
         panel.resize(300, 300);
+        page->resize(300, 300);
+        view->setGeometry(0, 200, 100, 100);
         list->resize(249, 121);
         panel.show();
     }
@@ -34,9 +40,12 @@ protected:
     QTemporaryDir home;
     const QString historyPath = home.filePath(QStringLiteral("Data/cmbxf.dll"));
     QWidget panel;
-    QLineEdit *box = new QLineEdit(&panel);
-    QPushButton *drop = new QPushButton(&panel);
-    QListWidget *list = new QListWidget(&panel);
+    QWidget *page = new QWidget(&panel); // the page that holds the combo
+    QLineEdit *box = new QLineEdit(page);
+    QPushButton *drop = new QPushButton(page);
+    QListWidget *list = new QListWidget(page);
+    QWidget *view = new QWidget(page);         // a page view that takes no focus
+    QLineEdit *other = new QLineEdit(page);    // another control
     HistoryCombo combo{box, drop, list, historyPath};
 };
 
@@ -85,4 +94,45 @@ TEST_F(HistoryComboTest, EnterStoresTheTextFirstThenReportsIt)
     EXPECT_EQ(submitted, QStringList{QStringLiteral("کتاب")});
     EXPECT_EQ(historyWhenSubmitted,
               (QStringList{QStringLiteral("کتاب"), QStringLiteral("قانون مدنی"), QStringLiteral("قانون کار")}));
+}
+
+// The list closes as a drop-down closes, not only by its arrow.
+TEST_F(HistoryComboTest, TheListClosesAsADropDownCloses)
+{
+    panel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    const std::function<void()> closers[] = {
+        [&] { press(list, Qt::Key_Escape); },
+        [&] {
+            box->setFocus();
+            press(box, Qt::Key_Escape);
+        },
+        [&] {
+            QMouseEvent click(QEvent::MouseButtonPress, QPointF(5, 5), view->mapToGlobal(QPointF(5, 5)),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(view, &click);
+        },
+        [&] { other->setFocus(); },
+        [&] {
+            page->hide();
+            QApplication::processEvents();
+            page->show();
+        },
+    };
+    int which = 0;
+    for (const auto &close : closers) {
+        drop->click();
+        ASSERT_TRUE(list->isVisible()) << which;
+        close();
+        EXPECT_FALSE(list->isVisible()) << which;
+        ++which;
+    }
+
+    // A press inside the list or on the box leaves it open; so does going between them.
+    drop->click();
+    QMouseEvent inside(QEvent::MouseButtonPress, QPointF(5, 5), list->mapToGlobal(QPointF(5, 5)),
+                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &inside);
+    box->setFocus();
+    EXPECT_TRUE(list->isVisible());
 }

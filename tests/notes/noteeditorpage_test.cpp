@@ -106,7 +106,7 @@ TEST_F(NoteEditorPageTest, AnUnreadableNoteIsNeverOverwritten)
     const qint64 bad = addNote(QStringLiteral("کهنه"), foreign);
     const qint64 good = addNote(QStringLiteral("نو"), writeStoredNote(noteWith(QStringLiteral("متن"))));
     ASSERT_TRUE(page.openNote(bad));
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Error|Error while opening or reading file")});
+    EXPECT_EQ(messages, QStringList{QStringLiteral("خطا|این یادداشت خوانده نشد: متن ذخیره‌شدهٔ آن آسیب دیده است.")});
     EXPECT_TRUE(bodyText().isEmpty());
 
     typeInBody(QStringLiteral("تازه"));

@@ -150,11 +150,11 @@ TEST(NotePrintPreview, ZoomAndPageTurning)
     EXPECT_EQ(NotePrintPreview::zoomEntries().size(), 10);
 
     const int count = preview.window.pageCount();
-    preview.window.button(QStringLiteral("آخرين صفحه"))->clicked();
+    preview.window.button(QStringLiteral("آخرین صفحه"))->clicked();
     EXPECT_EQ(preview.window.currentPage(), count);
     preview.window.button(QStringLiteral("صفحه قبل"))->clicked();
     EXPECT_EQ(preview.window.currentPage(), count - 1);
-    preview.window.button(QStringLiteral("اولين صفحه"))->clicked();
+    preview.window.button(QStringLiteral("اولین صفحه"))->clicked();
     preview.window.button(QStringLiteral("صفحه قبل"))->clicked();
     EXPECT_EQ(preview.window.currentPage(), 1);
     preview.window.button(QStringLiteral("صفحه بعد"))->clicked();

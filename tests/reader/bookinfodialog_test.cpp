@@ -67,9 +67,9 @@ TEST_F(BookInfoDialogTest, PeriodicalVolumeTitles)
 {
     const qint64 key = insertBook(*library.db, book(3, 12), QByteArray(), QByteArray());
     ASSERT_TRUE(openAndRead(key));
-    EXPECT_EQ(caption, QStringLiteral("معرفي نشريه"));
-    EXPECT_EQ(title, QStringLiteral("تاریخ (ج 12) دوره میانه"));
-    EXPECT_EQ(pages, QStringLiteral("312"));
+    EXPECT_EQ(caption, QStringLiteral("معرفی نشریه"));
+    EXPECT_EQ(title, QStringLiteral("تاریخ (ج ۱۲) دوره میانه"));
+    EXPECT_EQ(pages, QStringLiteral("۳۱۲"));
     EXPECT_TRUE(placeholder);
 }
 

@@ -49,7 +49,7 @@ TEST_F(FullScreenViewTest, ShowsTheReaderPagesDocumentPageAndLabels)
     view.prepare(source(), screen768);
     EXPECT_EQ(view.view()->document(), reader.document());
     EXPECT_EQ(view.view()->currentPage(), 3);
-    EXPECT_EQ(view.pageBox()->text(), QStringLiteral("3"));
+    EXPECT_EQ(view.pageBox()->text(), QStringLiteral("۳"));
     EXPECT_EQ(view.titleText(), QStringLiteral("عنوان کتاب"));
     EXPECT_EQ(view.pagesText(), QStringLiteral("40"));
     EXPECT_EQ(view.scrollbar()->place(), 3 * 716 / 40 + 12);
@@ -182,7 +182,7 @@ TEST_F(FullScreenViewTest, ChoosingAZoomEntry)
     ZoomList *list = view.zoomList();
     Q_EMIT list->itemClicked(list->item(3));
     EXPECT_FALSE(list->isVisible());
-    EXPECT_EQ(view.zoomLabel()->text(), QStringLiteral("%75"));
+    EXPECT_EQ(view.zoomLabel()->text(), QStringLiteral("۷۵٪"));
     EXPECT_EQ(view.view()->zoom(), 75);
     Q_EMIT list->itemClicked(list->item(1));
     EXPECT_EQ(view.view()->zoom(), PdfView::zoomPage);
@@ -213,7 +213,7 @@ TEST_F(FullScreenViewTest, PageBoxAndButtonsTurnPages)
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, QStringLiteral("9999"));
-    EXPECT_EQ(box->text(), QStringLiteral("40"));
+    EXPECT_EQ(box->text(), QStringLiteral("۴۰"));
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(view.view()->currentPage(), 40);
 
@@ -224,7 +224,7 @@ TEST_F(FullScreenViewTest, PageBoxAndButtonsTurnPages)
     }
     QTest::keyClick(box, Qt::Key_Enter);
     EXPECT_EQ(view.view()->currentPage(), 12);
-    EXPECT_EQ(box->text(), QStringLiteral("12"));
+    EXPECT_EQ(box->text(), QStringLiteral("۱۲"));
 }
 
 TEST_F(FullScreenViewTest, PrintingForbiddenDoesNothing)
@@ -244,7 +244,7 @@ TEST_F(FullScreenViewTest, PrintProgressPanelFollowsTheReports)
     Q_EMIT view.view()->printStatus(2, 1, 5);
     EXPECT_TRUE(view.printPanel()->isVisible());
     EXPECT_EQ(view.printPanel()->geometry(), QRect((1366 - 266) / 2, (768 - 110) / 2, 266, 110));
-    EXPECT_EQ(view.printPanel()->text(), QStringLiteral("در حال چاپ صفحه 2 از 5"));
+    EXPECT_EQ(view.printPanel()->text(), QStringLiteral("در حال چاپ صفحه ۲ از ۵"));
     Q_EMIT view.view()->printStatus(6, 1, 5);
     EXPECT_FALSE(view.printPanel()->isVisible());
 }

@@ -5,8 +5,10 @@
 #include "browser/browserpanel.h"
 #include "browser/core/nodefilewriter.h"
 #include "data/bookrecord.h"
+#include "data/persiandigits.h"
 #include "data/ruvoerror.h"
 #include "data/statement.h"
+#include "reader/core/printprogress.h"
 #include "reader/core/zoomentries.h"
 #include "reader/fullscreenview.h"
 #include "reader/imagescrollbar.h"
@@ -22,9 +24,12 @@
 #include "support/restrictedpdf.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSemaphore>
+#include <QPrinter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -93,7 +98,7 @@ protected:
 TEST_F(ReaderPageTest, OpeningFillsTheLabelsTheRecordAndTheBuffer)
 {
     struct { qint64 vol; const char *title; } cases[] = {
-        {2, "تاریخ ایران (ج 2) دوره میانه"},
+        {2, "تاریخ ایران (ج ۲) دوره میانه"}, // numbers beside Persian text in Persian digits
         {0, "تاریخ ایران"},
     };
     for (const auto &c : cases) {
@@ -104,7 +109,7 @@ TEST_F(ReaderPageTest, OpeningFillsTheLabelsTheRecordAndTheBuffer)
         EXPECT_TRUE(page.pdfLoaded());
         EXPECT_EQ(page.searchIdx(), key);
         EXPECT_EQ(page.titleText(), QString::fromUtf8(c.title));
-        EXPECT_EQ(page.pagesLabel()->text(), QStringLiteral("312"));
+        EXPECT_EQ(page.pagesLabel()->text(), QStringLiteral("۳۱۲"));
         EXPECT_EQ(page.bookInfo().id, key);
         EXPECT_EQ(page.bookInfo().vol, c.vol);
         EXPECT_EQ(page.bookInfo().tiraj, 1100);
@@ -113,7 +118,7 @@ TEST_F(ReaderPageTest, OpeningFillsTheLabelsTheRecordAndTheBuffer)
         EXPECT_EQ(page.view()->numPages(), 3);
         EXPECT_EQ(page.view()->document()->data().constData(), page.publicationBuffer().constData())
             << "the view reads the buffer itself, not a copy";
-        EXPECT_EQ(page.pageBox()->text(), QStringLiteral("1"));
+        EXPECT_EQ(page.pageBox()->text(), QStringLiteral("۱"));
     }
 }
 
@@ -128,16 +133,24 @@ TEST_F(ReaderPageTest, ARowWithoutPdfEmptiesTheViewAndKeepsPdfLoaded)
         page.loadpdf(empty);
         ASSERT_EQ(messages.size(), 1);
         EXPECT_EQ(messages[0].icon, QMessageBox::Information);
-        EXPECT_EQ(messages[0].text, QStringLiteral("متاسفانه اطلاعات متن اين کتاب موجود نمي باشد"));
+        EXPECT_EQ(messages[0].text, QStringLiteral("متاسفانه اطلاعات متن این کتاب موجود نمی‌باشد"));
         EXPECT_EQ(page.view()->numPages(), 0);
         EXPECT_EQ(page.pdfLoaded(), openedBefore);
         EXPECT_EQ(page.searchIdx(), empty);
+        // The labels and the record speak of the publication asked for, as the empty view does.
+        EXPECT_EQ(page.titleText(), QStringLiteral("بی متن"));
+        EXPECT_EQ(page.pagesLabel()->text(), QStringLiteral("۳۱۲"));
+        EXPECT_EQ(page.bookInfo().id, empty);
+        EXPECT_EQ(page.pageBox()->text(), QStringLiteral("۰"));
     }
-    // A key without a row reads the same way.
+    // A key without a row reads the same way, and names no publication at all.
     messages.clear();
     page.loadpdf(9999);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].icon, QMessageBox::Information);
+    EXPECT_EQ(page.titleText(), QString());
+    EXPECT_EQ(page.pagesLabel()->text(), QString());
+    EXPECT_EQ(page.bookInfo().id, 0);
 }
 
 TEST_F(ReaderPageTest, BadRowsAndBadPdfsShowTheWarningAndKeepWhatWasShown)
@@ -171,7 +184,7 @@ TEST_F(ReaderPageTest, BadRowsAndBadPdfsShowTheWarningAndKeepWhatWasShown)
         ASSERT_EQ(messages.size(), 1) << c.what;
         EXPECT_EQ(messages[0].icon, QMessageBox::Warning) << c.what;
         EXPECT_EQ(messages[0].text,
-                  QStringLiteral("متاسفانه در نمايش اطلاعات اشکالي بروز نموده ، لطفا دوباره سعي کنيد"));
+                  QStringLiteral("متاسفانه در نمایش اطلاعات اشکالی بروز نموده ، لطفا دوباره سعی کنید"));
         EXPECT_FALSE(page.pdfLoaded()) << c.what;
         EXPECT_EQ(page.searchIdx(), key) << c.what;
         // The view, the labels and the record still speak of the publication shown before.
@@ -194,7 +207,7 @@ TEST_F(ReaderPageTest, PageBoxKeepsWithinTheDocumentAndEnterTurnsThePage)
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, QStringLiteral("9999"));
-    EXPECT_EQ(box->text(), QStringLiteral("120"));
+    EXPECT_EQ(box->text(), QStringLiteral("۱۲۰"));
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(page.view()->currentPage(), 120);
     EXPECT_EQ(page.pageScrollbar()->place(), 595);
@@ -204,7 +217,17 @@ TEST_F(ReaderPageTest, PageBoxKeepsWithinTheDocumentAndEnterTurnsThePage)
     QTest::keyClicks(box, QStringLiteral("0"));
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(page.view()->currentPage(), 1);
-    EXPECT_EQ(box->text(), QStringLiteral("1"));
+    EXPECT_EQ(box->text(), QStringLiteral("۱"));
+
+    // Persian digits typed are taken as they are shown.
+    box->selectAll();
+    for (QChar digit : QStringLiteral("۱۷")) { // not on QTest's keyboard
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(digit));
+        QApplication::sendEvent(box, &typed);
+    }
+    EXPECT_EQ(box->text(), QStringLiteral("۱۷"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(page.view()->currentPage(), 17);
 }
 
 TEST_F(ReaderPageTest, NavigationButtonsTurnPages)
@@ -215,7 +238,7 @@ TEST_F(ReaderPageTest, NavigationButtonsTurnPages)
     for (const auto &[button, expected] : steps) {
         Q_EMIT button->clicked();
         EXPECT_EQ(page.view()->currentPage(), expected);
-        EXPECT_EQ(page.pageBox()->text(), QString::number(expected));
+        EXPECT_EQ(page.pageBox()->text(), persianNumber(expected));
     }
 }
 
@@ -232,8 +255,8 @@ TEST_F(ReaderPageTest, ZoomListEntriesAndTheirEffect)
     EXPECT_FALSE(list->isVisible());
 
     struct { int entry; const char *label; double zoom; } cases[] = {
-        {3, "%75", 75}, {1, "صفحه", PdfView::zoomPage}, {10, "%400", 400},
-        {2, "%50", 50}, {0, "عرض", PdfView::zoomWidth},
+        {3, "۷۵٪", 75}, {1, "صفحه", PdfView::zoomPage}, {10, "۴۰۰٪", 400},
+        {2, "۵۰٪", 50}, {0, "عرض", PdfView::zoomWidth},
     };
     for (const auto &c : cases) {
         Q_EMIT page.zoomButton()->clicked();
@@ -447,7 +470,7 @@ TEST_F(ReaderPageTest, FullScreenViewHandsItsPageBack)
     Q_EMIT page.fullScreenButton()->clicked(); // returns when the view has closed
     EXPECT_EQ(shownTitle, QStringLiteral("باغ"));
     EXPECT_EQ(page.view()->currentPage(), 3);
-    EXPECT_EQ(page.pageBox()->text(), QStringLiteral("3"));
+    EXPECT_EQ(page.pageBox()->text(), QStringLiteral("۳"));
 }
 
 TEST_F(ReaderPageTest, ExitButtonAsksForThePreviousPage)
@@ -459,3 +482,31 @@ TEST_F(ReaderPageTest, ExitButtonAsksForThePreviousPage)
 }
 
 } // namespace
+
+TEST_F(ReaderPageTest, APrinterThatFailsIsToldInPersian)
+{
+    page.loadpdf(addBook());
+    page.show();
+    QTemporaryDir dir;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("missing/folder/out.pdf")));
+    messages.clear();
+    EXPECT_FALSE(page.view()->printTo(printer, 1, 3));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(messages[0].text, printFailedText());
+    EXPECT_FALSE(page.printPanel()->isVisible());
+}
+
+TEST_F(ReaderPageTest, TheZoomLabelFollowsTheZoomKeys)
+{
+    page.loadpdf(addBook());
+    page.show();
+    page.chooseZoomEntry(4); // 100 %
+    QTest::keyClick(page.view(), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(page.view()->zoom(), 125);
+    EXPECT_EQ(page.zoomLabel()->text(), QStringLiteral("۱۲۵٪"));
+    page.view()->zoomCentered(110); // no entry stands for it: the label shows the percentage
+    EXPECT_EQ(page.zoomLabel()->text(), QStringLiteral("۱۱۰٪"));
+}

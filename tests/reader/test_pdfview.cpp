@@ -5,11 +5,13 @@
 #include "support/restrictedpdf.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtCore/qtestsupport_core.h>
 #include <gtest/gtest.h>
 
@@ -282,4 +284,135 @@ TEST(PdfView, PrintingIsSkippedWhenTheDocumentForbidsIt)
     EXPECT_TRUE(f.view.okToPrint());
     EXPECT_TRUE(f.view.printTo(printer, 2, 0));
     EXPECT_EQ(statuses, (QVector<QVector<int>>{{2, 2, 3}, {3, 2, 3}, {4, 2, 3}}));
+}
+
+namespace {
+
+void key(PdfView &view, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(&view, &press);
+}
+
+// The pages that show in the view, top to bottom.
+QVector<int> pagesShown(const ViewFixture &f)
+{
+    return f.view.layout().pagesIn(QRect(f.scroll(), f.view.viewport()->size()));
+}
+
+} // namespace
+
+TEST(PdfView, TheKeysOfADesktopReader)
+{
+    ViewFixture f(fakeBook());
+    const struct { int key; Qt::KeyboardModifiers modifiers; int page; } turns[] = {
+        {Qt::Key_End, Qt::NoModifier, 5},     {Qt::Key_Home, Qt::NoModifier, 1},
+        {Qt::Key_Right, Qt::NoModifier, 2},   {Qt::Key_Right, Qt::NoModifier, 3},
+        {Qt::Key_Left, Qt::NoModifier, 2},    {Qt::Key_End, Qt::ControlModifier, 5},
+        {Qt::Key_Home, Qt::ControlModifier, 1},
+    };
+    for (const auto &t : turns) {
+        key(f.view, t.key, t.modifiers);
+        EXPECT_EQ(f.view.currentPage(), t.page) << t.key;
+        EXPECT_EQ(f.scroll().y(), f.view.layout().scrollTopFor(t.page)) << t.key;
+    }
+
+    // Space is a screen down, Shift+Space a screen up.
+    const int screen = f.view.viewport()->height();
+    key(f.view, Qt::Key_Space);
+    EXPECT_EQ(f.scroll().y(), screen);
+    key(f.view, Qt::Key_Space);
+    EXPECT_EQ(f.scroll().y(), 2 * screen);
+    key(f.view, Qt::Key_Space, Qt::ShiftModifier);
+    EXPECT_EQ(f.scroll().y(), screen);
+
+    // Ctrl+plus and Ctrl+minus, and Ctrl+wheel, step through the listed percentages.
+    int zoomChanges = 0;
+    QObject::connect(&f.view, &PdfView::zoomChanged, &f.view, [&] { ++zoomChanges; });
+    f.view.zoomCentered(100);
+    key(f.view, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(f.view.zoom(), 125);
+    key(f.view, Qt::Key_Minus, Qt::ControlModifier);
+    key(f.view, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(f.view.zoom(), 75);
+    const QPointF at(100, 100);
+    QWheelEvent wheel(at, f.view.viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f.view.viewport(), &wheel);
+    EXPECT_EQ(f.view.zoom(), 100);
+    EXPECT_EQ(zoomChanges, 5);
+    // Without Ctrl the keys leave the zoom alone.
+    key(f.view, Qt::Key_Minus);
+    EXPECT_EQ(f.view.zoom(), 100);
+
+    // Wider than the view, Left and Right scroll across instead of turning the page.
+    f.view.zoomCentered(400);
+    const int page = f.view.currentPage();
+    const int across = f.scroll().x();
+    key(f.view, Qt::Key_Right);
+    EXPECT_EQ(f.view.currentPage(), page);
+    EXPECT_GT(f.scroll().x(), across);
+}
+
+TEST(PdfView, FitPageShowsExactlyTheCurrentPageWhole)
+{
+    for (QSize size : {QSize(600, 500), QSize(300, 700)}) { // height-bound and width-bound
+        ViewFixture f(fakeBook(), size);
+        f.view.setCurrentPage(2);
+        f.view.scrollBy(0, 250); // down into the page, or into the next where pages are small
+        const int page = f.view.currentPage();
+        f.view.setZoom(PdfView::zoomPage);
+        EXPECT_EQ(f.view.currentPage(), page);
+        EXPECT_EQ(pagesShown(f), QVector<int>{page}) << size.height();
+        EXPECT_TRUE(QRect(f.scroll(), f.view.viewport()->size()).contains(f.view.layout().pageRect(page)))
+            << size.height();
+        // A screen down is the next page, whole.
+        key(f.view, Qt::Key_PageDown);
+        EXPECT_EQ(pagesShown(f), QVector<int>{page + 1}) << size.height();
+        EXPECT_EQ(f.view.currentPage(), page + 1);
+    }
+}
+
+// A zoom entry keeps the current page's top edge where it stood in the view (a percentage
+// chosen keeps the point at the centre instead), also from the last page of the document, where
+// the view cannot scroll further down: the view stays on the page it showed.
+TEST(PdfView, ZoomChangesKeepTheCurrentPageWhereItWas)
+{
+    ViewFixture f(fakeBook());
+    const double changes[][2] = {
+        {50, PdfView::zoomWidth}, {PdfView::zoomWidth, 150}, {150, 50}, {PdfView::zoomPage, PdfView::zoomWidth},
+    };
+    for (const auto &c : changes) {
+        f.view.setZoom(c[0]);
+        f.view.gotoLastPage();
+        f.view.scrollBy(0, -30);
+        const int page = f.view.currentPage();
+        const double above = (f.view.layout().pageRect(page).top() - f.scroll().y()) / f.view.layout().scale();
+        f.view.setZoom(c[1]);
+        EXPECT_EQ(f.view.currentPage(), page) << c[0] << " to " << c[1];
+        const QRect shown(f.scroll(), f.view.viewport()->size());
+        EXPECT_TRUE(shown.intersects(f.view.layout().pageRect(page))) << c[0] << " to " << c[1];
+        if (f.scroll().y() > 0 && f.scroll().y() < f.view.verticalScrollBar()->maximum()) {
+            const double now = (f.view.layout().pageRect(page).top() - f.scroll().y()) / f.view.layout().scale();
+            EXPECT_NEAR(now, above, 2.0) << c[0] << " to " << c[1];
+        }
+    }
+}
+
+TEST(PdfView, APrinterThatFailsIsToldAndTheProgressEnds)
+{
+    ViewFixture f(fakeBook(3));
+    QVector<QVector<int>> statuses;
+    int failures = 0;
+    QObject::connect(&f.view, &PdfView::printStatus, &f.view,
+                     [&](int next, int first, int last) { statuses.append({next, first, last}); });
+    QObject::connect(&f.view, &PdfView::printFailed, &f.view, [&] { ++failures; });
+    QTemporaryDir dir;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("no/such/folder/out.pdf")));
+    EXPECT_FALSE(f.view.printTo(printer, 2, 3));
+    EXPECT_EQ(failures, 1);
+    ASSERT_FALSE(statuses.isEmpty());
+    EXPECT_EQ(statuses.last(), (QVector<int>{4, 2, 3})); // past the last: the panel goes away
 }

@@ -152,7 +152,7 @@ TEST_F(SearchPanelTest, FindsPagesShowsTheirContextAndOpensAHit)
 {
     ASSERT_TRUE(search(text("مدنی")));
     EXPECT_EQ(rows(), (Rows{{civil, 1}, {labour, 2}})); // by title
-    EXPECT_EQ(count(), QStringLiteral("2"));
+    EXPECT_EQ(count(), QStringLiteral("۲"));
     EXPECT_EQ(time(), text("کسری از ثانیه"));
     EXPECT_EQ(panel->matchExpression(), text("مدنی"));
     EXPECT_EQ(panel->hitWords().words(), QStringList{text("مدنی")});
@@ -211,7 +211,7 @@ TEST_F(SearchPanelTest, ASearchWithoutHitsEmptiesTheLabelsContextAndTree)
     ASSERT_TRUE(search(text("مدنی")));
     EXPECT_GT(tree()->model()->rowCount(), 0);
     ASSERT_TRUE(search(text("ناموجود")));
-    EXPECT_EQ(count(), QStringLiteral("0"));
+    EXPECT_EQ(count(), QStringLiteral("۰"));
     EXPECT_EQ(time(), QString());
     EXPECT_EQ(context()->toPlainText(), QString());
     EXPECT_EQ(tree()->model()->rowCount(), 0);
@@ -237,7 +237,7 @@ TEST_F(SearchPanelTest, AFailedSearchIsReportedOnceAndTheLabelsKeepWhatTheyShowe
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_FALSE(boxes.at(0)->text().isEmpty());
     EXPECT_TRUE(rows().isEmpty());
-    EXPECT_EQ(count(), QStringLiteral("1"));
+    EXPECT_EQ(count(), QStringLiteral("۱"));
     EXPECT_EQ(time(), text("کسری از ثانیه"));
     EXPECT_EQ(context()->toPlainText(), shownContext);
     boxes.at(0)->close();
@@ -310,7 +310,7 @@ TEST_F(SearchPanelTest, TheTreeIsBuiltWhenShownAndOpensItsPages)
     EXPECT_EQ(labourNode.data().toString(), text("قانون کار"));
     ASSERT_EQ(model->rowCount(labourNode), 2);
     const QModelIndex page2 = model->index(1, 0, labourNode);
-    EXPECT_EQ(page2.data().toString(), text("صفحه شماره 2"));
+    EXPECT_EQ(page2.data().toString(), text("صفحه شماره ۲"));
 
     // Selecting a page node moves to its hit, so the context follows.
     tree()->setCurrentIndex(page2);

@@ -9,14 +9,14 @@ bool isSupportedVersion(const VersionRow &row)
 
 QString applicationTitle()
 {
-    return QStringLiteral("كتابخانه الكترونيكي نشر تاوو");
+    return QStringLiteral("کتابخانه الکترونیکی نشر تاوو");
 }
 
 StartupMessage engineMissingMessage()
 {
     return {StartupMessage::Error,
-            QStringLiteral("متاسفانه فايلهاي مربوط يافت نشد برنامه را دوباره نصب كنيد"),
-            QStringLiteral("خطا در بازيابي فايلهاي برنامه")};
+            QStringLiteral("متاسفانه فایل‌های مربوط یافت نشد برنامه را دوباره نصب کنید"),
+            QStringLiteral("خطا در بازیابی فایل‌های برنامه")};
 }
 
 StartupOutcome runStartupSequence(const StartupSteps &steps)

@@ -8,7 +8,8 @@
 #include <optional>
 
 // "Find next" of the library browser. Neither rule wraps around: when nothing after the current
-// entry matches, nothing is found. An empty text matches nothing.
+// entry matches, nothing is found. An empty text matches nothing. Digits match whichever way
+// they are written: "ج ۱۲" typed finds "ج 12" (the lists show it so).
 
 // Lists: the first entry after `selected` (-1: none selected, search from the top) whose text
 // begins with `text`, exact and case-sensitive; -1 when there is none.

@@ -2,6 +2,7 @@
 
 #include "data/booktitle.h"
 #include "data/librarydatabase.h"
+#include "data/persiandigits.h"
 
 namespace {
 
@@ -63,13 +64,13 @@ QString dialogTitleForKind(std::optional<qint64> kind)
 {
     switch (kind.value_or(0)) {
     case 1:
-        return QStringLiteral("معرفي کتاب");
+        return QStringLiteral("معرفی کتاب");
     case 2:
-        return QStringLiteral("معرفي کتابچه");
+        return QStringLiteral("معرفی کتابچه");
     case 3:
-        return QStringLiteral("معرفي نشريه");
+        return QStringLiteral("معرفی نشریه");
     case 4:
-        return QStringLiteral("معرفي بروشور");
+        return QStringLiteral("معرفی بروشور");
     default:
         return QString();
     }
@@ -95,10 +96,15 @@ QVector<InformationLine> informationLines(const BookInformation &info)
         {QStringLiteral("تعداد صفحه :"), info.pages, QRect(151, 156, 60, 24), centre},
         {QStringLiteral("نوبت چاپ :"), info.period, QRect(295, 184, 50, 24), centre},
         {QStringLiteral("سال انتشار :"), info.pyear, QRect(151, 184, 60, 24), centre},
-        {QStringLiteral("تيراژ :"), info.tiraj, QRect(295, 214, 70, 24), centre},
+        {QStringLiteral("تیراژ :"), info.tiraj, QRect(295, 214, 70, 24), centre},
         {QStringLiteral("محل نشر :"), info.pubplace, QRect(151, 211, 60, 24), centre},
         {QStringLiteral("ناشر :"), info.publisher, QRect(151, 245, 220, 24), start},
     };
     lines[7].leftToRight = true;
+    // Numbers beside Persian text are read in Persian digits (the volume, pages, year, print
+    // run); the left-to-right line keeps its digits as stored.
+    for (InformationLine &line : lines)
+        if (!line.leftToRight)
+            line.value = persianDigits(line.value);
     return lines;
 }

@@ -41,7 +41,7 @@ QString bookInformationSql();
 // database error.
 std::optional<BookInformation> readBookInformation(const LibraryDatabase &db, qint64 key);
 
-// "معرفي کتاب", "معرفي کتابچه", "معرفي نشريه", "معرفي بروشور" for kinds 1 to 4; else empty.
+// "معرفی کتاب", "معرفی کتابچه", "معرفی نشریه", "معرفی بروشور" for kinds 1 to 4; else empty.
 QString dialogTitleForKind(std::optional<qint64> kind);
 
 // The stored cover decoded as a JPEG picture; a null image when there is no cover or its bytes

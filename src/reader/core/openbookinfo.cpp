@@ -1,6 +1,7 @@
 #include "reader/core/openbookinfo.h"
 
 #include "data/booktitle.h"
+#include "data/persiandigits.h"
 #include "data/ruvoerror.h"
 #include "data/statement.h"
 
@@ -89,5 +90,5 @@ QString OpenBookInfo::titleText() const
 
 QString OpenBookInfo::pagesText() const
 {
-    return QString::number(pages);
+    return persianNumber(pages);
 }

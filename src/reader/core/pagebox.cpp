@@ -1,5 +1,7 @@
 #include "reader/core/pagebox.h"
 
+#include "data/persiandigits.h"
+
 #include <QtGlobal>
 
 namespace pagebox {
@@ -9,7 +11,7 @@ namespace {
 std::optional<qint64> number(const QString &text)
 {
     bool ok = false;
-    const qint64 value = text.trimmed().toLongLong(&ok);
+    const qint64 value = latinDigits(text).trimmed().toLongLong(&ok);
     return ok ? std::optional<qint64>(value) : std::nullopt;
 }
 

@@ -15,10 +15,12 @@ QSizeF PageLayout::pageSize(int page) const
     return page >= 1 && page <= m_sizes.size() ? m_sizes.at(page - 1) : QSizeF();
 }
 
-void PageLayout::arrange(double scale, int viewportWidth, bool continuous, int shownPage)
+void PageLayout::arrange(double scale, int viewportWidth, bool continuous, int shownPage,
+                         int slotHeight)
 {
     m_scale = scale;
     m_rects = QVector<QRect>(m_sizes.size());
+    m_slotTops = QVector<int>(m_sizes.size());
     int widest = 0;
     QVector<QSize> pixels(m_sizes.size());
     for (int i = 0; i < m_sizes.size(); ++i) {
@@ -28,14 +30,22 @@ void PageLayout::arrange(double scale, int viewportWidth, bool continuous, int s
             widest = std::max(widest, pixels[i].width());
     }
     const int width = std::max(viewportWidth, widest + 2 * m_gap);
-    int y = m_gap;
+    // Each page takes a slot: the gap above it, the page, and the gap below it shared with
+    // the next page; a slot height adds room evenly above and below.
+    int top = 0;
     for (int i = 0; i < m_sizes.size(); ++i) {
         if (!continuous && i + 1 != shownPage)
             continue;
-        m_rects[i] = QRect(QPoint((width - pixels[i].width()) / 2, y), pixels[i]);
-        y += pixels[i].height() + m_gap;
+        const int height = pixels[i].height();
+        const int slot = std::max(height + 2 * m_gap, slotHeight);
+        const int room = slotHeight > 0 ? (slot - height) / 2 : m_gap;
+        m_slotTops[i] = top;
+        m_rects[i] = QRect(QPoint((width - pixels[i].width()) / 2, top + room), pixels[i]);
+        top += slotHeight > 0 ? slot : height + m_gap;
     }
-    m_content = m_sizes.isEmpty() ? QSize() : QSize(width, y);
+    if (slotHeight <= 0)
+        top += m_gap;
+    m_content = m_sizes.isEmpty() ? QSize() : QSize(width, top);
 }
 
 QRect PageLayout::pageRect(int page) const
@@ -95,7 +105,7 @@ int PageLayout::mostVisiblePage(const QRect &visible) const
 int PageLayout::scrollTopFor(int page) const
 {
     const QRect r = pageRect(page);
-    return r.isNull() ? 0 : std::max(0, r.top() - m_gap);
+    return r.isNull() ? 0 : std::max(0, m_slotTops.at(page - 1));
 }
 
 double PageLayout::fitWidthScale(int viewportWidth) const

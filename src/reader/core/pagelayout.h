@@ -24,8 +24,11 @@ public:
     int gap() const { return m_gap; }
 
     // Places the pages at `scale` logical pixels per point. Without continuous layout only
-    // `shownPage` is placed; the others have no rectangle.
-    void arrange(double scale, int viewportWidth, bool continuous = true, int shownPage = 1);
+    // `shownPage` is placed; the others have no rectangle. With a slot height each page stands
+    // centred in a slot at least that tall (fit page: one page to a screen, so that scrolling
+    // by a screen turns exactly one page and no neighbour shows).
+    void arrange(double scale, int viewportWidth, bool continuous = true, int shownPage = 1,
+                 int slotHeight = 0);
     double scale() const { return m_scale; }
 
     QRect pageRect(int page) const; // null when the page is not placed
@@ -37,7 +40,8 @@ public:
     int nearestPage(const QPointF &contentPoint) const;
     // The page that takes the largest height of the visible piece; the earlier page on a tie.
     int mostVisiblePage(const QRect &visible) const;
-    // The vertical scroll position that shows the page's top edge with the gap above it.
+    // The vertical scroll position that shows the page's top edge with the gap above it (the
+    // top of its slot).
     int scrollTopFor(int page) const;
 
     // The scales at which the widest page fills the width, or one page fits whole.
@@ -51,6 +55,7 @@ public:
 private:
     QVector<QSizeF> m_sizes;
     QVector<QRect> m_rects;
+    QVector<int> m_slotTops;
     QSize m_content;
     double m_scale = 1.0;
     int m_gap = 8;

@@ -24,8 +24,8 @@ bool print(const PdfDocument &document, QPagedPaintDevice &device, int first, in
     for (int number = first; number <= last; ++number) {
         if (progress)
             progress(number);
-        if (number > first)
-            device.newPage();
+        if (number > first && !device.newPage())
+            return false;
         const auto page = document.page(number);
         if (!page)
             continue;
@@ -41,7 +41,8 @@ bool print(const PdfDocument &document, QPagedPaintDevice &device, int first, in
         const QRectF target(area.center() - QPointF(placed.width(), placed.height()) / 2, placed);
         painter.drawImage(target, picture);
     }
-    painter.end();
+    if (!painter.end())
+        return false;
     if (progress)
         progress(last + 1);
     return true;

@@ -17,7 +17,8 @@ constexpr int MaxDpi = 300;
 constexpr qint64 MaxPictureBytes = 96 * 1024 * 1024;
 
 // `progress` is called before each page with its number, and once more with last + 1 when
-// done. Pages outside the document are skipped. Returns false when nothing could be painted.
+// done. Pages outside the document are skipped. Returns false when nothing could be painted or
+// the device failed on the way (a new page or the end refused: the job did not print).
 bool print(const PdfDocument &document, QPagedPaintDevice &device, int first, int last,
            const std::function<void(int next)> &progress = {});
 

@@ -29,11 +29,12 @@ PublicationOpening openPublication(const LibraryDatabase &db, qint64 key)
         const int pdf = row.columnIndex(QStringLiteral("pdf"));
         if (pdf < 0)
             return failed(QStringLiteral("ستون pdf در جدول books نیست"));
+        if (found)
+            opening.info = readBookInfo(row);
         if (!found || row.isNull(pdf)) {
             opening.outcome = PublicationOpening::Outcome::NoPdf;
             return opening;
         }
-        opening.info = readBookInfo(row);
         opening.bytes = row.blob(pdf);
         QString why;
         opening.document = PdfDocument::fromData(opening.bytes, &why);

@@ -16,7 +16,7 @@ struct PublicationOpening
 {
     enum class Outcome {
         Opened, // info, bytes and document are set
-        NoPdf,  // the row has no PDF (or there is no such row)
+        NoPdf,  // the row has no PDF (info is set), or there is no such row (info is empty)
         Failed, // the row could not be read or its PDF not opened; `error` tells why
     };
     Outcome outcome = Outcome::Failed;

@@ -3,6 +3,8 @@
 #include "search/core/querytext.h"
 #include "search/core/searchterm.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isOperatorCharacter(QChar c)
@@ -70,6 +72,17 @@ QStringList tokenizeQuery(const QString &text)
     }
     flushWord();
     return tokens;
+}
+
+QStringList dropWordsWithoutText(const QStringList &tokens)
+{
+    QStringList kept;
+    for (const QString &token : tokens) {
+        const bool word = isWord(token);
+        if (!word || std::any_of(token.cbegin(), token.cend(), [](QChar c) { return c.isLetterOrNumber(); }))
+            kept.append(token);
+    }
+    return kept;
 }
 
 CleanedTokens cleanTokens(const QStringList &input)
@@ -159,7 +172,7 @@ SearchQuery SearchQuery::fromString(const QString &typed)
 {
     SearchQuery query;
     query.m_typed = typed;
-    const CleanedTokens cleaned = cleanTokens(tokenizeQuery(typed));
+    const CleanedTokens cleaned = cleanTokens(dropWordsWithoutText(tokenizeQuery(typed)));
     query.m_expression = buildMatchExpression(cleaned.tokens, cleaned.bracketsToClose);
     return query;
 }

@@ -15,6 +15,10 @@
 // Splits the typed text into tokens, in input order.
 QStringList tokenizeQuery(const QString &text);
 
+// Drops the words that hold no letter or digit («'», «؟», «*»): the engine finds no token in
+// them, and one beside an operator makes the whole expression malformed («t & '»).
+QStringList dropWordsWithoutText(const QStringList &tokens);
+
 struct CleanedTokens
 {
     QStringList tokens;
@@ -42,7 +46,8 @@ struct OperatorInsertion
 OperatorInsertion insertOperator(const QString &text, int selectionStart, int selectionLength,
                                  QChar op);
 
-// One search as typed, with its match expression. Every word is folded as the index folds
+// One search as typed, with its match expression: tokenized, words without text dropped,
+// cleaned and translated. Every word is folded as the index folds
 // page text (searchterm.h): letters, digits, marks and half-spaces.
 //
 //   typed                    match expression
@@ -59,7 +64,8 @@ OperatorInsertion insertOperator(const QString &text, int selectionStart, int se
 //   law & (                  law
 //   a | ((                   a
 //   (                        (empty: not run)
-//   *                        "*" (not run)
+//   *                        (empty: not run)
+//   law & '                  law
 //   ماده ۱۰                  "ماده 10"
 //   "a | b"                  "a | b"
 //   كتاب                     کتاب

@@ -1,16 +1,10 @@
 #include "search/core/querytext.h"
 
+#include "data/persiandigits.h"
+
 QString foldTypedDigits(const QString &text)
 {
-    QString folded = text;
-    for (QChar &c : folded) {
-        const char16_t u = c.unicode();
-        if (u >= 0x06F0 && u <= 0x06F9)
-            c = QChar(u'0' + (u - 0x06F0));
-        else if (u >= 0x0660 && u <= 0x0669)
-            c = QChar(u'0' + (u - 0x0660));
-    }
-    return folded;
+    return latinDigits(text);
 }
 
 QString trimControls(const QString &text)

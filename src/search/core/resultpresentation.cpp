@@ -1,15 +1,18 @@
 #include "search/core/resultpresentation.h"
 
+#include "data/persiandigits.h"
+
 #include <optional>
 
 SearchLabels searchLabels(int hitCount, qint64 elapsedMs)
 {
     if (hitCount == 0)
-        return {QStringLiteral("0"), QString()};
+        return {persianNumber(0), QString()};
+    // Seconds with the Persian decimal separator.
     const QString time = elapsedMs >= 1000
-        ? QStringLiteral("%1.%2").arg(elapsedMs / 1000).arg(elapsedMs % 1000, 3, 10, QLatin1Char('0'))
+        ? persianDigits(QStringLiteral("%1\u066B%2").arg(elapsedMs / 1000).arg(elapsedMs % 1000, 3, 10, QLatin1Char('0')))
         : QStringLiteral("کسری از ثانیه");
-    return {QString::number(hitCount), time};
+    return {persianNumber(hitCount), time};
 }
 
 QVector<ContextFragment> contextFragments(const QString &context)
@@ -39,10 +42,10 @@ PublicationTree createResultTree(const QVector<SearchHit> &hits)
     for (const SearchHit &hit : hits) {
         if (hit.bookId != current) {
             current = hit.bookId;
-            tree.append({hit.title, qint32(hit.bookId), QString(), {}});
+            tree.append({persianDigits(hit.title), qint32(hit.bookId), QString(), {}});
         }
         tree.last().children.append(
-            {QStringLiteral("صفحه شماره ") + QString::number(hit.pageNo), qint32(hit.pageNo),
+            {QStringLiteral("صفحه شماره ") + persianNumber(hit.pageNo), qint32(hit.pageNo),
              QString(), {}});
     }
     return tree;

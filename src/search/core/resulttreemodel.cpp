@@ -1,5 +1,7 @@
 #include "search/core/resulttreemodel.h"
 
+#include "data/persiandigits.h"
+
 #include "browser/core/publicationtreemodel.h"
 
 // A publication node has the internal id 0; a page node carries its publication's row + 1.
@@ -70,7 +72,7 @@ QVariant ResultTreeModel::data(const QModelIndex &index, int role) const
     const SearchHit &book = hit ? *hit : m_hits.at(m_runs.at(index.row()).first);
     switch (role) {
     case Qt::DisplayRole:
-        return hit ? QStringLiteral("صفحه شماره ") + QString::number(hit->pageNo) : book.title;
+        return hit ? QStringLiteral("صفحه شماره ") + persianNumber(hit->pageNo) : persianDigits(book.title);
     case kNodeTagRole:
         return hit ? qint32(hit->pageNo) : qint32(book.bookId);
     default:

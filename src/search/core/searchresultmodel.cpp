@@ -1,5 +1,7 @@
 #include "search/core/searchresultmodel.h"
 
+#include "data/persiandigits.h"
+
 #include <QCollator>
 #include <QHash>
 #include <QLocale>
@@ -46,9 +48,10 @@ QVariant SearchResultModel::data(const QModelIndex &index, int role) const
     const SearchHit &hit = m_hits.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return index.column() == PageColumn ? QVariant(hit.pageNo) : QVariant(hit.title);
+        // Numbers are read in Persian digits: the page, and a volume in the title.
+        return index.column() == PageColumn ? persianNumber(hit.pageNo) : persianDigits(hit.title);
     case Qt::ToolTipRole:
-        return index.column() == TitleColumn ? QVariant(hit.title) : QVariant();
+        return index.column() == TitleColumn ? QVariant(persianDigits(hit.title)) : QVariant();
     case Qt::TextAlignmentRole:
         return index.column() == PageColumn
             ? QVariant(Qt::AlignCenter)

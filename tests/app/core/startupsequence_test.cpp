@@ -81,8 +81,8 @@ TEST(StartupSequence, AnUnusableEngineShowsItsBoxAndStopsAtOnce)
     EXPECT_EQ(start.ran, QStringList{QStringLiteral("engine")});
     ASSERT_EQ(start.messages.size(), 1);
     EXPECT_EQ(start.messages[0].text,
-              QStringLiteral("متاسفانه فايلهاي مربوط يافت نشد برنامه را دوباره نصب كنيد"));
-    EXPECT_EQ(start.messages[0].caption, QStringLiteral("خطا در بازيابي فايلهاي برنامه"));
+              QStringLiteral("متاسفانه فایل‌های مربوط یافت نشد برنامه را دوباره نصب کنید"));
+    EXPECT_EQ(start.messages[0].caption, QStringLiteral("خطا در بازیابی فایل‌های برنامه"));
 }
 
 TEST(StartupSequence, ADatabaseThatWillNotOpenShowsOneBoxWithTheEngineText)

@@ -5,7 +5,8 @@
 TEST(FindNext, List)
 {
     const QStringList entries{QStringLiteral("قانون"), QStringLiteral("کتاب"),
-                              QStringLiteral("قانون کار"), QStringLiteral("Book")};
+                              QStringLiteral("قانون کار"), QStringLiteral("Book"),
+                              QStringLiteral("خوانش (ج 12) بهار")};
     const struct
     {
         int selected;
@@ -19,6 +20,9 @@ TEST(FindNext, List)
         {0, "book", -1},   // case-sensitive
         {0, "Book", 3},
         {-1, "", -1},      // an empty text matches nothing
+        {-1, "خوانش (ج ۱۲", 4}, // typed in Persian digits, as the list shows it
+        {-1, "خوانش (ج 12", 4},
+        {-1, "خوانش (ج ١٢", 4}, // Arabic-Indic digits
     };
     for (const auto &c : cases)
         EXPECT_EQ(findNextInList(entries, c.selected, QString::fromUtf8(c.text)), c.found)

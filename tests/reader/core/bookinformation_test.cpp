@@ -58,7 +58,7 @@ TEST_F(BookInformationTest, PeriodicalVolumeShowsItsKindTitleAndVolumeTitle)
     const qint64 key = insertBook(*library.db, periodical(), QByteArray(), QByteArray());
     const auto info = readBookInformation(*library.db, key);
     ASSERT_TRUE(info);
-    EXPECT_EQ(info->dialogTitle(), QStringLiteral("معرفي نشريه"));
+    EXPECT_EQ(info->dialogTitle(), QStringLiteral("معرفی نشریه"));
     EXPECT_EQ(info->displayTitle(), QStringLiteral("پیام (ج 12) شماره بهار"));
     EXPECT_EQ(info->pages, QStringLiteral("240"));
     EXPECT_EQ(info->pyear, QStringLiteral("1402"));
@@ -113,10 +113,10 @@ TEST_F(BookInformationTest, VolumeThatIsNotAWholeNumberShowsTheTitleAlone)
 TEST_F(BookInformationTest, KindDecidesTheDialogTitle)
 {
     struct { QVariant kind; QString title; } cases[] = {
-        {1, QStringLiteral("معرفي کتاب")},
-        {2, QStringLiteral("معرفي کتابچه")},
-        {QStringLiteral("3"), QStringLiteral("معرفي نشريه")},
-        {4, QStringLiteral("معرفي بروشور")},
+        {1, QStringLiteral("معرفی کتاب")},
+        {2, QStringLiteral("معرفی کتابچه")},
+        {QStringLiteral("3"), QStringLiteral("معرفی نشریه")},
+        {4, QStringLiteral("معرفی بروشور")},
         {0, QString()},
         {5, QString()},
         {QStringLiteral("کتاب"), QString()},
@@ -157,10 +157,10 @@ TEST(InformationLines, EachValueStandsBesideItsCaption)
     info.author = QStringLiteral("a");
     info.size = QStringLiteral("b");
     info.pages = QStringLiteral("c");
-    info.period = QStringLiteral("d");
+    info.period = QStringLiteral("2");
     info.pyear = QStringLiteral("e");
     info.tiraj = QStringLiteral("f");
-    info.pubplace = QStringLiteral("g");
+    info.pubplace = QStringLiteral("g 1");
     info.publisher = QStringLiteral("h");
     const auto lines = informationLines(info);
     QStringList pairs;
@@ -168,8 +168,8 @@ TEST(InformationLines, EachValueStandsBesideItsCaption)
         pairs << line.caption + line.value;
     EXPECT_EQ(pairs, (QStringList{QStringLiteral("عنوان :عنوان کتاب"), QStringLiteral("مؤلف :a"),
                                   QStringLiteral("قطع :b"), QStringLiteral("تعداد صفحه :c"),
-                                  QStringLiteral("نوبت چاپ :d"), QStringLiteral("سال انتشار :e"),
-                                  QStringLiteral("تيراژ :f"), QStringLiteral("محل نشر :g"),
+                                  QStringLiteral("نوبت چاپ :۲"), QStringLiteral("سال انتشار :e"),
+                                  QStringLiteral("تیراژ :f"), QStringLiteral("محل نشر :g 1"),
                                   QStringLiteral("ناشر :h")}));
     EXPECT_TRUE(lines[0].wordWrap);
     EXPECT_TRUE(lines[7].leftToRight);

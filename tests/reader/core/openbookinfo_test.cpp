@@ -41,7 +41,7 @@ TEST(OpenBookInfo, TitleAndPageLabels)
     EXPECT_EQ(info.titleText(), QStringLiteral("تاریخ"));
     info.vol = 2;
     EXPECT_EQ(info.titleText(), QStringLiteral("تاریخ (ج 2) دوره میانه"));
-    EXPECT_EQ(info.pagesText(), QStringLiteral("120"));
+    EXPECT_EQ(info.pagesText(), QStringLiteral("۱۲۰")); // shown beside Persian text
 }
 
 } // namespace

@@ -29,8 +29,9 @@ TEST(PageBox, EnterShowsTheTypedPageWithinTheDocument)
 
 TEST(PrintProgress, CountsThePagesOfTheRangeAndEndsPastTheLast)
 {
-    EXPECT_EQ(printProgressText(3, 1, 10), QStringLiteral("در حال چاپ صفحه 3 از 10"));
-    EXPECT_EQ(printProgressText(5, 5, 8), QStringLiteral("در حال چاپ صفحه 5 از 4"));
+    EXPECT_EQ(printProgressText(3, 1, 10), QStringLiteral("در حال چاپ صفحه ۳ از ۱۰"));
+    EXPECT_EQ(printProgressText(5, 5, 8), QStringLiteral("در حال چاپ صفحه ۱ از ۴"));
+    EXPECT_EQ(printProgressText(8, 5, 8), QStringLiteral("در حال چاپ صفحه ۴ از ۴"));
     EXPECT_EQ(printProgressText(11, 1, 10), std::nullopt);
 }
 

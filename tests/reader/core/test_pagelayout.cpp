@@ -64,6 +64,23 @@ TEST(PageLayout, FitWidthFillsTheViewAndFitPageShowsAWholePage)
     EXPECT_DOUBLE_EQ(layout.fitPageScale(2, view), (600.0 - 16) / 600);
 }
 
+// Fit page: each page stands centred in a slot one view tall, so a screen down is exactly the
+// next page and no neighbour shows.
+TEST(PageLayout, FitPageGivesEachPageAScreenOfItsOwn)
+{
+    PageLayout layout;
+    layout.setPageSizes({A5, A5, {600, 400}});
+    const QSize view(600, 500);
+    layout.arrange(layout.fitPageScale(1, view), view.width(), true, 1, view.height());
+    for (int page = 1; page <= 3; ++page) {
+        const QRect shown(QPoint(0, layout.scrollTopFor(page)), view);
+        EXPECT_EQ(layout.scrollTopFor(page), (page - 1) * view.height()) << page;
+        EXPECT_TRUE(shown.contains(layout.pageRect(page))) << page;
+        EXPECT_EQ(layout.pagesIn(shown), QVector<int>{page}) << page;
+    }
+    EXPECT_EQ(layout.contentSize().height(), 3 * view.height());
+}
+
 // Three 100-point pages at scale 1 stand at 8..107, 116..215 and 224..323.
 TEST(PageLayout, CurrentPageIsTheOneTakingMostOfTheView)
 {

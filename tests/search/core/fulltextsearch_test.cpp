@@ -113,6 +113,9 @@ TEST_F(FullTextSearchTest, TypedWordsAreAlwaysWords)
         {QStringLiteral("^law"), P{{5, 1}}},
         {nul, P{{5, 1}}},
         {QStringLiteral("\" & civil"), P{{5, 1}}}, // a lone quote is no word
+        {QStringLiteral("civil&'"), P{{5, 1}}},           // nor a lone apostrophe
+        {QString::fromUtf8("civil|؟"), P{{5, 1}}},        // nor a question mark
+        {QStringLiteral("(civil | -) & *"), P{{5, 1}}},
     };
     for (const auto &c : cases) {
         const SearchQuery query = SearchQuery::fromString(c.typed);

@@ -34,7 +34,13 @@ TEST(QueryLanguage, WorkedExamples)
         {"law & & civil", "law AND civil", true},
         {"law & (", "law", true},
         {"(", "", false},
-        {"*", "\"*\"", false},
+        {"*", "", false},
+        // Words with no letter or digit go before the clean-up: beside an operator they left
+        // an expression the engine rejects as malformed.
+        {"t&'", "t", true},
+        {"کتاب|؟", "کتاب", true},
+        {"(' | law) & ...", "law", true},
+        {"' & ؟", "", false},
         // Persian words behave alike.
         {"قانون & (مدنی | تجارت)", "قانون AND (مدنی OR تجارت)", true},
         {"قانون مدنی", "\"قانون مدنی\"", true},

@@ -1,5 +1,7 @@
 #include "search/core/resultpresentation.h"
 
+#include "data/persiandigits.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,13 +16,14 @@ QString text(const char *utf8)
 TEST(ResultPresentation, CountAndTimeLabels)
 {
     const struct { int hits; qint64 ms; const char *count; const char *time; } cases[] = {
-        {12, 2050, "12", "2.050"},
-        {1, 1005, "1", "1.005"},
-        {3, 1000, "3", "1.000"},
-        {7, 61234, "7", "61.234"},
-        {20000, 999, "20000", "کسری از ثانیه"},
-        {5, 0, "5", "کسری از ثانیه"},
-        {0, 2050, "0", ""}, // no hits: no time
+        // Persian digits, and the Persian decimal separator.
+        {12, 2050, "۱۲", "۲٫۰۵۰"},
+        {1, 1005, "۱", "۱٫۰۰۵"},
+        {3, 1000, "۳", "۱٫۰۰۰"},
+        {7, 61234, "۷", "۶۱٫۲۳۴"},
+        {20000, 999, "۲۰۰۰۰", "کسری از ثانیه"},
+        {5, 0, "۵", "کسری از ثانیه"},
+        {0, 2050, "۰", ""}, // no hits: no time
     };
     for (const auto &c : cases) {
         const SearchLabels labels = searchLabels(c.hits, c.ms);
@@ -52,7 +55,7 @@ TEST(ResultPresentation, ResultTreeGroupsConsecutiveRowsOfAPublication)
         return SearchHit{book, page, text(title), 0};
     };
     auto page = [](int number) {
-        return PublicationTreeNode{text("صفحه شماره ") + QString::number(number), number, {}, {}};
+        return PublicationTreeNode{text("صفحه شماره ") + persianNumber(number), number, {}, {}};
     };
 
     const PublicationTree tree =
@@ -62,7 +65,7 @@ TEST(ResultPresentation, ResultTreeGroupsConsecutiveRowsOfAPublication)
         {text("قانون مدنی"), 2, {}, {page(1)}},
     };
     EXPECT_EQ(tree, expected);
-    EXPECT_EQ(tree.at(0).children.at(0).caption, text("صفحه شماره 3"));
+    EXPECT_EQ(tree.at(0).children.at(0).caption, text("صفحه شماره ۳"));
 
     // Interleaved rows of two publications: a node each time the publication changes.
     EXPECT_EQ(createResultTree({hit(7, 3, "T"), hit(2, 1, "T"), hit(7, 9, "T")}).size(), 3);

@@ -36,7 +36,7 @@ TEST(SearchResultModel, ShowsPageAndTitleColumns)
     ASSERT_EQ(model.columnCount(), 2);
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), text("صفحه"));
     EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), text("عنوان"));
-    EXPECT_EQ(model.index(1, 0).data().toInt(), 3);
+    EXPECT_EQ(model.index(1, 0).data().toString(), text("۳")); // Persian digits
     EXPECT_EQ(model.index(1, 1).data().toString(), text("کتاب"));
     EXPECT_EQ(model.rowOf(2, 1), 4);
     EXPECT_EQ(model.rowOf(2, 2), -1);

@@ -80,7 +80,7 @@ TEST_F(SearchSessionTest, AcceptanceRules)
     using S = SearchSession::Start;
     const struct { const char *typed; S start; const char *expression; } cases[] = {
         {"", S::Nothing, ""},             // nothing at all, not even the expression
-        {"*", S::Refused, "\"*\""},       // kept as the last expression, not run
+        {"*", S::Refused, ""},            // no word left: kept as the last expression, not run
         {"( & |", S::Refused, ""},
         {"", S::Nothing, ""},             // the refused expression stays
         {"  ", S::Refused, ""},
@@ -111,7 +111,7 @@ TEST_F(SearchSessionTest, FindsPagesOnItsOwnConnection)
     ASSERT_EQ(results.hits.size(), 2);
     EXPECT_EQ(results.hits.at(0).title, QStringLiteral("T2")); // by title
     EXPECT_EQ(results.hits.at(1).pageNo, 1);
-    EXPECT_EQ(results.labels.count, QStringLiteral("2"));
+    EXPECT_EQ(results.labels.count, QStringLiteral("۲"));
     EXPECT_EQ(results.labels.time, text("کسری از ثانیه"));
     EXPECT_EQ(results.matchExpression, text("قانون OR 12"));
 }
