@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of an update under a virtual X display, for the README: the update dialog opened
-# by itself on the packages the publisher's service offers, the dialog during the installation
-# (its three bars moving), the message at its end and the browser listing the new publications.
+# by itself on the packages the publisher's service offers, the rows ticked, the dialog during
+# the installation (its three bars moving) and the message at its end.
 # The packages are made by the publisher tool into the sample library's service folder; the
 # service here is a small stand-in on 127.0.0.1 that answers as `ruvo-publisher serve` does but
 # sends package bytes slowly, so that the picture catches the bars half way.
@@ -96,13 +96,17 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 XDG_CONFIG_HOME=$work/config RUVO_HOME=$home QT_QPA_PLATFORM=xcb "$build/src/ruvo" >/dev/null 2>&1 &
 app=$!
+# The dialog is the window of that caption and of its size (not a helper window of the same name).
 dialog=
-for _ in $(seq 300); do
-    dialog=$(xdotool search --onlyvisible --pid "$app" --name "سامانه بروزرسانی" 2>/dev/null | head -1) && [[ -n $dialog ]] && break
+for _ in $(seq 600); do
+    for w in $(xdotool search --onlyvisible --name "سامانه بروزرسانی" 2>/dev/null); do
+        xwininfo -id "$w" | grep -q "Width: 774" && dialog=$w
+    done
+    [[ -n $dialog ]] && break
     sleep 0.1
 done
 [[ -n $dialog ]] || { echo "screenshots: the update dialog did not open" >&2; exit 1; }
-sleep 8
+sleep 3
 shot() { import -window root "$out/$1"; echo "$out/$1"; }
 X=$(xwininfo -id "$dialog" | sed -n 's/.*Absolute upper-left X: *//p')
 Y=$(xwininfo -id "$dialog" | sed -n 's/.*Absolute upper-left Y: *//p')

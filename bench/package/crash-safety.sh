@@ -10,9 +10,10 @@
 # Packages are made by the publisher tool from the sample publications into the service folder
 # of the publisher's library and served on 127.0.0.1 by the publisher tool's update service;
 # the run is the program's own (ruvo-install-probe). A whole run prints one line per step
-# (download finished, page indexed); each round picks one of those steps at random, waits
-# until the run reaches it and kills the run a random 0-49 ms later, so kills land in
-# downloads, in indexing, around commits and after the last one alike.
+# (download finished, page indexed); each round picks a package at random (or the end of the
+# run), then one of that package's steps at random, waits until the run reaches it and kills
+# the run a random 0-49 ms later. So the kills fall evenly on every package, however many
+# pages each has: in downloads, in indexing, around each commit and after the last one.
 set -euo pipefail
 build=$(realpath "${1:?usage: $0 BUILD_DIR [ROUNDS]}")
 rounds=${2:-50}
@@ -79,6 +80,9 @@ steps=$(grep -c '^step ' "$work/whole.log")
 read -r -a checks <<<"$("$probe" count "$work/home" "${keys[@]}")"
 "$probe" check "$work/home" "${checks[@]}" >/dev/null
 echo "a whole run of ${#specs[@]} packages: $full_ms ms, $steps steps (${checks[*]})"
+# The first and last step of each package (step lines carry the row as their third word).
+read -r -a first_step <<<"$(awk '/^step /{n++; if (!($3 in f)) {f[$3]=n; o[++k]=$3}} END{for(i=1;i<=k;i++) printf "%d ", f[o[i]]}' "$work/whole.log")"
+read -r -a last_step <<<"$(awk '/^step /{n++; l[$3]=n; if (!($3 in s)) {s[$3]=1; o[++k]=$3}} END{for(i=1;i<=k;i++) printf "%d ", l[o[i]]}' "$work/whole.log")"
 
 whole=0
 none=0
@@ -87,7 +91,12 @@ declare -A by_step=()
 for round in $(seq "$rounds"); do
     rm -rf "$work/home"
     cp -a "$work/pristine" "$work/home"
-    target=$(( RANDOM % (steps + 1) )) # 0: before the first step
+    segment=$(( RANDOM % (${#specs[@]} + 1) ))
+    if [ "$segment" -ge "${#first_step[@]}" ]; then
+        target=$steps # after the last page: around the last commit
+    else
+        target=$(( first_step[segment] + RANDOM % (last_step[segment] - first_step[segment] + 1) ))
+    fi
     extra_ms=$(( RANDOM % 50 ))
     "$probe" install "$work/home" "$service" "${specs[@]}" >"$work/run.log" 2>&1 &
     pid=$!

@@ -67,7 +67,7 @@ Art draw()
 
 QString caption()
 {
-    return QStringLiteral("ذخيره در يادداشت");
+    return QStringLiteral("ذخیره در یادداشت");
 }
 
 const Art &art()

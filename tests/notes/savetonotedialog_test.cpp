@@ -62,7 +62,7 @@ TEST_F(DialogTest, ABorderlessBoxPlacedAboveTheMiddleWithTheNamesInPersianOrder)
     show();
     EXPECT_EQ(dialog.size(), QSize(350, 150));
     EXPECT_TRUE(dialog.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("ذخيره در يادداشت"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("ذخیره در یادداشت"));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(dialog.pos(), QPoint((screen.width() - 350) / 2, (screen.height() - 150 - 30) / 2));
 
