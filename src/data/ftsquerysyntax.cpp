@@ -252,6 +252,14 @@ private:
 
         const QString token = m_text.mid(tokenStart, tokenEnd - tokenStart);
         const bool prefix = tokenEnd < length && m_text.at(tokenEnd) == u'*';
+        // Marks alone are stripped to an empty token, which the engine cannot take as a term.
+        if (std::none_of(token.cbegin(), token.cend(), [](QChar c) {
+                return c.isLetterOrNumber() || c.category() == QChar::Other_PrivateUse
+                    || c.isSurrogate();
+            })) {
+            m_pos = prefix ? tokenEnd + 1 : tokenEnd;
+            return {Node::Nothing, {}};
+        }
         const bool first = tokenStart > start && m_text.at(tokenStart - 1) == u'^';
         m_pos = prefix ? tokenEnd + 1 : tokenEnd;
 

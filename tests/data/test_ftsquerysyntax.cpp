@@ -53,6 +53,8 @@ TEST(FtsQuerySyntax, WritesTheConjunctiveNormalFormInTheStandardSyntax)
         {"کار OR می\u200cشود", "کار OR می کار OR شود"},
         // Arabic harakat separate words in unicode61 as well.
         {"مَدنی", "م دنی"},
+        // Marks alone are an empty token for the engine: no term at all.
+        {"a \u0306 b", "a b"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(toStandardQuerySyntax(text(c.enhanced)).toStdString(), c.standard) << c.enhanced;
