@@ -1,6 +1,7 @@
 // Shows the note export's save dialog or the note print preview over a note with every
 // property, for tools/screenshots-notes-export.sh to photograph under a virtual screen.
 //   ruvo-note-shots preview|export
+#include "app/startup.h"
 #include "notes/core/richnote.h"
 #include "notes/noteexportflow.h"
 #include "notes/noteprintpreview.h"
@@ -14,6 +15,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    installQtPersian(app); // the standard dialogs in Persian, as the program shows them
     app.setLayoutDirection(Qt::RightToLeft);
     const QString what = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("preview");
     NoteDocument note = richnote::everyProperty();
