@@ -8,14 +8,16 @@
 #include "app/waitcursor.h"
 #include "notes/core/noteprintlayout.h"
 #include "notes/core/notertfwriter.h"
+#include "data/persiandigits.h"
 #include "notes/core/printrange.h"
 #include "reader/pagenumberbox.h"
 #include "reader/zoomlist.h"
 
 #include <QGraphicsView>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
@@ -87,13 +89,20 @@ QLineEdit *numberBox(QWidget *parent, const QRect &place)
     auto *box = new QLineEdit(parent);
     box->setGeometry(place);
     box->setMaxLength(4);
-    box->setValidator(new QIntValidator(0, 9999, box));
+    // Persian, Arabic-Indic or ASCII digits, as the reader types them.
+    box->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9\u06F0-\u06F9\u0660-\u0669]*")), box));
     box->setAlignment(Qt::AlignCenter);
     box->setFrame(false);
     box->setFont(theme::font(theme::Face::Interface, 13));
     box->setStyleSheet(QStringLiteral("background: transparent; color: %1;")
                            .arg(theme::colour::ink.name()));
     return box;
+}
+
+int boxNumber(const QLineEdit *box)
+{
+    return latinDigits(box->text()).toInt();
 }
 
 } // namespace
@@ -205,8 +214,8 @@ NotePrintPreview::NotePrintPreview(const NoteDocument &note, const QString &titl
     m_pageCount = m_preview->pageCount();
     m_count->setText(QStringLiteral("از ") + theme::persianDigits(QString::number(m_pageCount)));
     m_pageBox->setPageCount(m_pageCount);
-    m_first->setText(QStringLiteral("1"));
-    m_last->setText(QString::number(m_pageCount));
+    m_first->setText(persianNumber(1));
+    m_last->setText(persianNumber(m_pageCount));
     m_preview->fitToWidth();
     goTo(1);
 }
@@ -315,7 +324,7 @@ void NotePrintPreview::showCurrentPage()
 
 void NotePrintPreview::keepBoxWithin(QLineEdit *box)
 {
-    box->setText(QString::number(PrintRange::boxValue(box->text().toInt(), m_pageCount)));
+    box->setText(persianNumber(PrintRange::boxValue(boxNumber(box), m_pageCount)));
 }
 
 void NotePrintPreview::applyZoom(const QString &text)
@@ -349,7 +358,7 @@ bool NotePrintPreview::printTo(QPrinter *printer)
     keepBoxWithin(m_first);
     keepBoxWithin(m_last);
     const PrintRange range =
-        PrintRange::fromBoxes(m_first->text().toInt(), m_last->text().toInt(), m_pageCount);
+        PrintRange::fromBoxes(boxNumber(m_first), boxNumber(m_last), m_pageCount);
     printer->setDocName(m_title);
     printer->setCopyCount(1);
     printer->setCollateCopies(false);

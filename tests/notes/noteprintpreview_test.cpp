@@ -1,4 +1,5 @@
 #include "notes/noteprintpreview.h"
+#include "data/persiandigits.h"
 
 #include "notes/core/richnote.h"
 
@@ -89,8 +90,8 @@ TEST(NotePrintPreview, PrintsThePagesItShowsWithTheHeaderOnEach)
     const int count = preview.window.pageCount();
     ASSERT_GT(count, 2);
     EXPECT_EQ(preview.window.preview()->pageCount(), count);
-    EXPECT_EQ(preview.window.firstPageBox()->text(), QStringLiteral("1"));
-    EXPECT_EQ(preview.window.lastPageBox()->text(), QString::number(count));
+    EXPECT_EQ(preview.window.firstPageBox()->text(), persianNumber(1));
+    EXPECT_EQ(preview.window.lastPageBox()->text(), persianNumber(count));
     EXPECT_EQ(preview.window.pageCountLabel()->text(),
               QStringLiteral("از ") + theme::persianDigits(QString::number(count)));
 
@@ -120,10 +121,11 @@ TEST(NotePrintPreview, TheRangeBoxesRules)
         {"0", "2", 1, 2},  // a first page of 0 is page 1
         {"", "1", 1, 1},
         {"2", "9999", 2, count - 1}, // beyond the document: to its end
+        {"۲", "۳", 2, 2},            // typed in Persian digits
     };
     for (const auto &c : cases) {
         Preview preview(taggedNote(120));
-        preview.setRange(QLatin1String(c.first), QLatin1String(c.last));
+        preview.setRange(QString::fromUtf8(c.first), QString::fromUtf8(c.last));
         const QStringList pages = preview.print();
         ASSERT_EQ(int(pages.size()), c.pages) << c.first << ".." << c.last;
         EXPECT_EQ(firstTag(pages.first()), firstTag(all.at(c.fromPage - 1)))
@@ -137,7 +139,7 @@ TEST(NotePrintPreview, ABoxLeftAboveThePageCountShowsThePageCount)
     ASSERT_EQ(preview.window.pageCount(), 1);
     preview.window.lastPageBox()->setText(QStringLiteral("12"));
     Q_EMIT preview.window.lastPageBox()->editingFinished();
-    EXPECT_EQ(preview.window.lastPageBox()->text(), QStringLiteral("1"));
+    EXPECT_EQ(preview.window.lastPageBox()->text(), persianNumber(1));
     EXPECT_EQ(preview.window.lastPageBox()->maxLength(), 4);
 }
 
