@@ -21,11 +21,8 @@ if [ -z "$home" ]; then
     bash sample/build-library.sh build "$home" >/dev/null
 fi
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+. tools/virtualscreen.sh
+start_virtual_screen
 mkdir -p docs
 
 start() { # the program on a library home; sets X and Y, the window's corner

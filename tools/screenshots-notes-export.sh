@@ -11,11 +11,8 @@ cmake --build build --target ruvo-note-shots -j2 >/dev/null
 
 work=$(mktemp -d)
 trap 'kill "${app_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+. tools/virtualscreen.sh
+start_virtual_screen
 
 # Starts the program on one of its windows and waits for a window of that name.
 start() {

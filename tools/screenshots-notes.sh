@@ -23,11 +23,8 @@ build/sample/ruvo-sample-note "$home" "یادداشت کوتاه" short
 sleep 1 # the second note is the newer one
 build/sample/ruvo-sample-note "$home" "کتاب و کتابخانه"
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+. tools/virtualscreen.sh
+start_virtual_screen
 
 RUVO_HOME=$home QT_QPA_PLATFORM=xcb build/src/ruvo >"$work/ruvo.log" 2>&1 &
 ruvo_pid=$!
