@@ -2,19 +2,15 @@
 
 NoteCharFormat captureCharFormat()
 {
-    NoteCharFormat format;
+    NoteCharFormat format = defaultNoteCharFormat();
     format.family = QStringLiteral("Tahoma");
     format.pointSize = 9;
-    format.rightToLeft = true;
     return format;
 }
 
 NoteParagraphFormat captureParagraphFormat()
 {
-    NoteParagraphFormat format;
-    format.alignment = NoteAlignment::Right;
-    format.rightToLeft = true;
-    return format;
+    return defaultNoteParagraphFormat();
 }
 
 NoteDocument captureDocument(const QStringList &lines, const QString &citation)
