@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the stored-picture reader: it refuses them or gives pictures whose
 // every pixel can be read, and what it gives survives writing and reading again.
-#include "app/core/picturefile.h"
+#include "look/core/picturefile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #include "app/frontpage.h"
 
-#include "app/artwork.h"
-#include "app/picturelabel.h"
-#include "app/statebutton.h"
+#include "look/artwork.h"
+#include "widgets/picturelabel.h"
+#include "widgets/statebutton.h"
 
 #include <QEvent>
 

@@ -1,6 +1,6 @@
 #include "app/pagecontainer.h"
 
-#include "app/shellpage.h"
+#include "widgets/shellpage.h"
 
 #include <QPainter>
 #include <QVariantAnimation>

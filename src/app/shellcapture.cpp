@@ -1,13 +1,13 @@
 #include "app/shellcapture.h"
 
-#include "app/messagebox.h"
-#include "app/waitcursor.h"
 #include "notes/core/capturetext.h"
 #include "notes/noteeditorpage.h"
 #include "notes/savetonotedialog.h"
 #include "reader/pdf/pdfdocument.h"
 #include "reader/pdfview.h"
 #include "reader/readerpage.h"
+#include "widgets/messagebox.h"
+#include "widgets/waitcursor.h"
 
 ShellCapture::ShellCapture(ReaderPage *reader, SaveToNoteDialog *dialog, NoteEditorPage *editor,
                            QObject *parent)

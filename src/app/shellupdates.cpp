@@ -1,10 +1,10 @@
 #include "app/shellupdates.h"
 
-#include "app/statebutton.h"
 #include "updates/core/installedupdates.h"
 #include "updates/core/updatelistmodel.h"
 #include "updates/core/updatereply.h"
 #include "updates/updatedialog.h"
+#include "widgets/statebutton.h"
 
 #include <QWidget>
 

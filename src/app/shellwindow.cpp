@@ -1,21 +1,22 @@
 #include "app/shellwindow.h"
 
-#include "app/artwork.h"
 #include "app/core/startupsequence.h"
-#include "app/dragpicture.h"
 #include "app/frontpage.h"
-#include "app/hotspot.h"
-#include "app/messagebox.h"
 #include "app/pagecontainer.h"
+#include "app/readerwithpanels.h"
 #include "app/shellcapture.h"
 #include "app/shellupdates.h"
-#include "app/statebutton.h"
+#include "look/artwork.h"
 #include "notes/noteeditorpage.h"
 #include "notes/savetonotedialog.h"
 #include "pages/aboutappbox.h"
 #include "pages/aboutpublisherpage.h"
 #include "pages/helppage.h"
 #include "reader/readerpage.h"
+#include "widgets/dragpicture.h"
+#include "widgets/hotspot.h"
+#include "widgets/messagebox.h"
+#include "widgets/statebutton.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -55,7 +56,8 @@ ShellWindow::ShellWindow(const ShellContent &content, LibraryDatabase &db,
     m_saveToNote = new SaveToNoteDialog(db, this);
     // The pages in the order of their making; each lives until the program ends.
     // The reader page's widgets are made once the front page has been painted (below).
-    m_reader = new ReaderPage(db, home, ReaderPage::Building::Later);
+    m_readerWithPanels = ReaderWithPanels::make(db, home, ReaderPage::Building::Later);
+    m_reader = m_readerWithPanels->page();
     addPage(m_reader);
     m_noteEditor = new NoteEditorPage(&db, home.notesFolder());
     addPage(m_noteEditor);

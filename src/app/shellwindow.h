@@ -14,6 +14,7 @@ class LibraryHome;
 class NoteEditorPage;
 class PageContainer;
 class ReaderPage;
+class ReaderWithPanels;
 class SaveToNoteDialog;
 class ShellCapture;
 class ShellPage;
@@ -42,6 +43,8 @@ public:
 
     PageContainer *pages() const { return m_pages; }
     ReaderPage *readerPage() const { return m_reader; }
+    // The reader page's side panels, made by the shell.
+    ReaderWithPanels *readerPanels() const { return m_readerWithPanels; }
     NoteEditorPage *noteEditorPage() const { return m_noteEditor; }
     SaveToNoteDialog *saveToNoteDialog() const { return m_saveToNote; }
     ShellCapture *capture() const { return m_capture; }
@@ -84,6 +87,7 @@ private:
     SaveToNoteDialog *m_saveToNote;
     ShellCapture *m_capture;
     ReaderPage *m_reader;
+    ReaderWithPanels *m_readerWithPanels;
     NoteEditorPage *m_noteEditor;
     FrontPage *m_front;
     AboutPublisherPage *m_aboutPublisher;

@@ -1,21 +1,22 @@
 #include "app/startup.h"
 
-#include "app/artwork.h"
 #include "app/core/firststart.h"
-#include "app/messagebox.h"
-#include "app/resources.h"
 #include "app/frontpage.h"
+#include "app/readerwithpanels.h"
 #include "app/shellupdates.h"
 #include "app/shellwindow.h"
-#include "app/theme.h"
 #include "data/librarydatabase.h"
 #include "data/librarysettings.h"
 #include "data/openlibrary.h"
 #include "data/ruvoerror.h"
+#include "look/artwork.h"
+#include "look/resources.h"
+#include "look/theme.h"
 #include "reader/pdf/pdfdocument.h"
 #include "reader/readerpage.h"
 #include "updates/core/packagesecrets.h"
 #include "updates/core/updateservice.h"
+#include "widgets/messagebox.h"
 
 #include <QApplication>
 #include <QFile>
@@ -147,8 +148,8 @@ StartupOutcome RuvoSession::start()
         m_updates->setInstallSetup([options = m_options] { return installSetup(options); });
         m_shell->setUpdates(m_updates.get());
         // Installed publications appear in the browser at once.
-        QObject::connect(m_updates.get(), &ShellUpdates::libraryChanged, m_shell->readerPage(),
-                         &ReaderPage::reloadLibrary);
+        QObject::connect(m_updates.get(), &ShellUpdates::libraryChanged, m_shell->readerPanels(),
+                         &ReaderWithPanels::reloadLibrary);
         QObject::connect(m_shell.get(), &ShellWindow::frontPageShown, m_updates.get(),
                          &ShellUpdates::arm);
     };

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/browserartwork.h"
 #include "browser/core/browsercontents.h"
 #include "browser/core/publicationlistquery.h"
+#include "look/browserartwork.h"
 
 #include <QWidget>
 #include <array>

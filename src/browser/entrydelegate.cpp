@@ -2,8 +2,8 @@
 
 #include "data/persiandigits.h"
 
-#include "app/theme.h"
 #include "browser/core/listscrolling.h"
+#include "look/theme.h"
 
 #include <QPainter>
 

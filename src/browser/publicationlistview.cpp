@@ -1,8 +1,8 @@
 #include "browser/publicationlistview.h"
 
-#include "app/theme.h"
 #include "browser/core/listscrolling.h"
 #include "browser/entrydelegate.h"
+#include "look/theme.h"
 
 #include <QKeyEvent>
 

@@ -1,8 +1,8 @@
 #include "browser/publicationtreeview.h"
 
-#include "app/theme.h"
 #include "browser/core/publicationtreemodel.h"
 #include "browser/entrydelegate.h"
+#include "look/theme.h"
 
 #include <QHeaderView>
 #include <QHoverEvent>

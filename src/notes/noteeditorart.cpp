@@ -1,8 +1,8 @@
 #include "notes/noteeditorart.h"
 
-#include "app/artpainting.h"
-#include "app/artwork.h"
-#include "app/theme.h"
+#include "look/artpainting.h"
+#include "look/artwork.h"
+#include "look/theme.h"
 
 #include <QPainterPath>
 

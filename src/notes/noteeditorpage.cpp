@@ -1,18 +1,18 @@
 #include "notes/noteeditorpage.h"
 
-#include "app/artwork.h"
-#include "app/messagebox.h"
-#include "app/picturelabel.h"
-#include "app/statebutton.h"
-#include "app/theme.h"
 #include "data/librarydatabase.h"
 #include "data/ruvoerror.h"
+#include "look/artwork.h"
+#include "look/theme.h"
 #include "notes/core/notestoredform.h"
 #include "notes/core/notetextdocument.h"
 #include "notes/noteexportflow.h"
 #include "notes/noteprintpreview.h"
 #include "notes/noteslistdialog.h"
 #include "notes/notetextedit.h"
+#include "widgets/messagebox.h"
+#include "widgets/picturelabel.h"
+#include "widgets/statebutton.h"
 
 #include <QColorDialog>
 #include <QDir>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/shellpage.h"
 #include "notes/core/notedocument.h"
 #include "notes/core/noteformatting.h"
 #include "notes/core/notestore.h"
 #include "notes/noteeditorart.h"
+#include "widgets/shellpage.h"
 
 #include <QColor>
 #include <QMessageBox>

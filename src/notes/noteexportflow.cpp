@@ -1,9 +1,9 @@
 #include "notes/noteexportflow.h"
 
-#include "app/messagebox.h"
-#include "app/waitcursor.h"
 #include "notes/core/noteexportjob.h"
 #include "notes/core/officeconverter.h"
+#include "widgets/messagebox.h"
+#include "widgets/waitcursor.h"
 
 #include <QCoreApplication>
 #include <QDir>

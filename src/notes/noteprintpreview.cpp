@@ -1,17 +1,17 @@
 #include "notes/noteprintpreview.h"
 
-#include "app/artpainting.h"
-#include "app/dragpicture.h"
-#include "app/messagebox.h"
-#include "app/statebutton.h"
-#include "app/theme.h"
-#include "app/waitcursor.h"
+#include "data/persiandigits.h"
+#include "look/artpainting.h"
+#include "look/theme.h"
 #include "notes/core/noteprintlayout.h"
 #include "notes/core/notertfwriter.h"
-#include "data/persiandigits.h"
 #include "notes/core/printrange.h"
-#include "reader/pagenumberbox.h"
-#include "reader/zoomlist.h"
+#include "widgets/dragpicture.h"
+#include "widgets/messagebox.h"
+#include "widgets/pagenumberbox.h"
+#include "widgets/statebutton.h"
+#include "widgets/waitcursor.h"
+#include "widgets/zoomlist.h"
 
 #include <QGraphicsView>
 #include <QLabel>

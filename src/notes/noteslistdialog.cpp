@@ -1,7 +1,7 @@
 #include "notes/noteslistdialog.h"
 
-#include "app/theme.h"
 #include "data/ruvoerror.h"
+#include "look/theme.h"
 
 #include <QHeaderView>
 #include <QTableWidget>

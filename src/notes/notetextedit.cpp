@@ -1,6 +1,6 @@
 #include "notes/notetextedit.h"
 
-#include "app/theme.h"
+#include "look/theme.h"
 #include "notes/core/notestoredform.h"
 #include "notes/core/notetextdocument.h"
 

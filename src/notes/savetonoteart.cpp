@@ -1,7 +1,7 @@
 #include "notes/savetonoteart.h"
 
-#include "app/artpainting.h"
-#include "app/theme.h"
+#include "look/artpainting.h"
+#include "look/theme.h"
 
 namespace savenoteart {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/statebutton.h"
+#include "widgets/statebutton.h"
 
 #include <QPixmap>
 #include <QRect>

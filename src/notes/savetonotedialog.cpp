@@ -1,16 +1,16 @@
 #include "notes/savetonotedialog.h"
 
-#include "app/dragpicture.h"
-#include "app/messagebox.h"
-#include "app/statebutton.h"
-#include "app/theme.h"
-#include "app/waitcursor.h"
 #include "data/ruvoerror.h"
+#include "look/theme.h"
 #include "notes/core/capturesaving.h"
 #include "notes/core/capturetext.h"
 #include "notes/core/citation.h"
 #include "notes/core/notestore.h"
 #include "notes/savetonoteart.h"
+#include "widgets/dragpicture.h"
+#include "widgets/messagebox.h"
+#include "widgets/statebutton.h"
+#include "widgets/waitcursor.h"
 
 #include <QCheckBox>
 #include <QCollator>

@@ -1,9 +1,9 @@
 #include "pages/aboutappbox.h"
 
-#include "app/artwork.h"
 #include "app/core/startupsequence.h"
-#include "app/dragpicture.h"
-#include "app/statebutton.h"
+#include "look/artwork.h"
+#include "widgets/dragpicture.h"
+#include "widgets/statebutton.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -1,13 +1,13 @@
 #include "pages/aboutpublisherpage.h"
 
-#include "app/artwork.h"
-#include "app/hotspot.h"
-#include "app/picturelabel.h"
-#include "app/statebutton.h"
-#include "app/theme.h"
-#include "app/thumbpicture.h"
+#include "look/artwork.h"
+#include "look/theme.h"
 #include "pages/core/aboutdocument.h"
 #include "pages/core/aboutthumb.h"
+#include "widgets/hotspot.h"
+#include "widgets/picturelabel.h"
+#include "widgets/statebutton.h"
+#include "widgets/thumbpicture.h"
 
 #include <QFile>
 #include <QFileInfo>

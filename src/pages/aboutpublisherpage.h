@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shellpage.h"
+#include "widgets/shellpage.h"
 
 class HotSpot;
 class PictureLabel;

@@ -1,9 +1,9 @@
 #include "pages/helppage.h"
 
-#include "app/artwork.h"
-#include "app/picturelabel.h"
-#include "app/statebutton.h"
-#include "app/theme.h"
+#include "look/artwork.h"
+#include "look/theme.h"
+#include "widgets/picturelabel.h"
+#include "widgets/statebutton.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/shellpage.h"
 #include "pages/core/glidetracker.h"
+#include "widgets/shellpage.h"
 
-#include "app/picturelabel.h"
+#include "widgets/picturelabel.h"
 
 #include <QTimer>
 

@@ -1,12 +1,12 @@
 #include "reader/bookinfodialog.h"
 
-#include "app/dragpicture.h"
-#include "app/messagebox.h"
-#include "app/readerartwork.h"
-#include "app/statebutton.h"
-#include "app/theme.h"
 #include "data/librarydatabase.h"
 #include "data/ruvoerror.h"
+#include "look/readerartwork.h"
+#include "look/theme.h"
+#include "widgets/dragpicture.h"
+#include "widgets/messagebox.h"
+#include "widgets/statebutton.h"
 
 #include <QLabel>
 #include <QMessageBox>

@@ -1,9 +1,9 @@
 #include "reader/pagethumbcoupler.h"
 
-#include "app/thumbpicture.h"
 #include "reader/core/thumbtrack.h"
-#include "reader/imagescrollbar.h"
 #include "reader/pdfview.h"
+#include "widgets/imagescrollbar.h"
+#include "widgets/thumbpicture.h"
 
 PageThumbCoupler::PageThumbCoupler(ImageScrollbar *scrollbar, PdfView *viewer,
                                    int trackLength, QObject *parent)

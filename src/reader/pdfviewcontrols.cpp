@@ -3,7 +3,7 @@
 #include "reader/core/zoomentries.h"
 #include "reader/pdfview.h"
 #include "reader/printprogresspanel.h"
-#include "reader/zoomlist.h"
+#include "widgets/zoomlist.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 #include "reader/printprogresspanel.h"
 
-#include "app/readerartwork.h"
-#include "app/theme.h"
+#include "look/readerartwork.h"
+#include "look/theme.h"
 #include "reader/core/printprogress.h"
 
 #include <QLabel>

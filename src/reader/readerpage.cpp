@@ -1,25 +1,17 @@
 #include "reader/readerpage.h"
 
-#include "app/artwork.h"
-#include "app/messagebox.h"
-#include "app/picturelabel.h"
-#include "app/readerartwork.h"
-#include "app/statebutton.h"
-#include "app/theme.h"
-#include "app/waitcursor.h"
-#include "browser/browserpanel.h"
 #include "data/librarydatabase.h"
-#include "data/ruvoerror.h"
 #include "data/libraryhome.h"
 #include "data/persiandigits.h"
+#include "look/artwork.h"
+#include "look/readerartwork.h"
+#include "look/theme.h"
 #include "reader/bookinfodialog.h"
 #include "reader/core/printprogress.h"
 #include "reader/core/publicationopening.h"
 #include "reader/core/scrollbarinstances.h"
 #include "reader/core/zoomentries.h"
 #include "reader/fullscreenview.h"
-#include "reader/imagescrollbar.h"
-#include "reader/pagenumberbox.h"
 #include "reader/pagethumbcoupler.h"
 #include "reader/pdf/pdfdocument.h"
 #include "reader/pdfview.h"
@@ -27,9 +19,14 @@
 #include "reader/printprogresspanel.h"
 #include "reader/readerpanels.h"
 #include "reader/viewmodeimages.h"
-#include "reader/zoomlist.h"
+#include "widgets/imagescrollbar.h"
+#include "widgets/messagebox.h"
+#include "widgets/pagenumberbox.h"
+#include "widgets/picturelabel.h"
+#include "widgets/statebutton.h"
+#include "widgets/waitcursor.h"
+#include "widgets/zoomlist.h"
 #include <algorithm>
-#include "search/searchpanel.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -111,8 +108,7 @@ QString ReaderPage::openingFailedText()
 ReaderPage::ReaderPage(LibraryDatabase &db, const LibraryHome &home, Building building, QWidget *parent)
     : ShellPage(PageId::Reader, parent),
       m_db(db),
-      m_home(home),
-      m_browserContents(readBrowserContents(db, home.treeFile()))
+      m_home(home)
 {
     if (building == Building::Now)
         completeBuilding();
@@ -120,22 +116,11 @@ ReaderPage::ReaderPage(LibraryDatabase &db, const LibraryHome &home, Building bu
 
 ReaderPage::~ReaderPage() = default;
 
-void ReaderPage::reloadLibrary()
-{
-    try {
-        if (m_library)
-            m_library->reloadLists();
-        else if (m_browserContents)
-            m_browserContents = readBrowserContents(m_db, m_home.treeFile());
-    } catch (const RuvoError &error) {
-        message(QMessageBox::Warning, error.text());
-    }
-}
-
 void ReaderPage::completeBuilding()
 {
-    if (!m_browserContents)
+    if (m_built)
         return;
+    m_built = true;
     // The page's pictures are drawn on its first show (ensurePictures).
     m_background = new PictureLabel(this);
     m_background->setObjectName(QStringLiteral("imgback"));
@@ -165,7 +150,7 @@ void ReaderPage::completeBuilding()
     m_printPanel = new PrintProgressPanel(this);
     m_printPanel->setObjectName(QStringLiteral("pnlprint"));
     connect(m_view, &PdfView::printStatus, m_printPanel, &PrintProgressPanel::report);
-    connect(m_view, &PdfView::printFailed, this, [this] { message(QMessageBox::Warning, printFailedText()); });
+    connect(m_view, &PdfView::printFailed, this, [this] { showMessage(QMessageBox::Warning, printFailedText()); });
 
     // The list opens over the view, so it is made last to lie in front.
     m_zoomList = new ZoomList(m_zoomLabel, this);
@@ -193,30 +178,12 @@ void ReaderPage::completeBuilding()
 
 void ReaderPage::buildPanels()
 {
-    m_library = new BrowserPanel(std::move(*m_browserContents), m_db, m_home);
-    m_browserContents.reset();
-    m_search = new SearchPanel(m_db, m_home);
-    m_library->setObjectName(QStringLiteral("pnlViewLib"));
-    m_search->setObjectName(QStringLiteral("pnlSearch"));
-    m_panels->setPanels(m_library, m_search);
-
-    connect(m_library, &BrowserPanel::publicationActivated, this, &ReaderPage::openFromBrowser);
-    connect(m_library, &BrowserPanel::searchPanelRequested, this, &ReaderPage::showSearchPanel);
-    connect(m_library, &BrowserPanel::nodeLookupFailed, this,
-            [this] { message(QMessageBox::Warning, openingFailedText()); });
-    connect(m_search, &SearchPanel::libraryPanelRequested, this, &ReaderPage::showLibraryPanel);
-    connect(m_search, &SearchPanel::hitActivated, this, [this](qint64 bookid, int pageno) {
-        openHit(bookid, pageno, m_search->hitWords());
-    });
+    const SidePanels panels = m_makePanels ? m_makePanels() : SidePanels{};
+    m_panels->setPanels(panels.library, panels.search);
     connect(m_gridTimer, &QTimer::timeout, this, [this] {
         if (m_panels->searchShown())
-            m_search->repaintResults();
+            Q_EMIT searchResultsDue();
     });
-
-    // A subject tree that could not be read is told once, as soon as the program runs; the
-    // rest of the page works without it.
-    if (!m_library->treeError().isEmpty())
-        QTimer::singleShot(0, this, [this] { message(QMessageBox::Critical, m_library->treeError()); });
 }
 
 void ReaderPage::buildViewer()
@@ -310,11 +277,11 @@ void ReaderPage::loadpdf(qint64 idx)
         m_pageBox->showPage(0);
         showTitle(::persianDigits(m_info.titleText()));
         m_pages->setText(m_info.id ? m_info.pagesText() : QString());
-        message(QMessageBox::Information, noPdfText());
+        showMessage(QMessageBox::Information, noPdfText());
         return;
     case PublicationOpening::Outcome::Failed:
         m_pdfLoaded = false;
-        message(QMessageBox::Warning, openingFailedText());
+        showMessage(QMessageBox::Warning, openingFailedText());
         return;
     case PublicationOpening::Outcome::Opened:
         break;
@@ -442,7 +409,7 @@ void ReaderPage::showSearchPanel()
 {
     completeBuilding();
     m_panels->showSearch();
-    m_search->repaintResults();
+    Q_EMIT searchResultsDue();
 }
 
 void ReaderPage::activate()
@@ -456,7 +423,7 @@ void ReaderPage::activate()
     m_view->setEnableMouseEvents(true);
     m_modes->setHandMode();
     m_zoomLabel->setText(zoomentries::texts().at(0));
-    m_library->openSelectedEntry();
+    Q_EMIT firstShowing();
     m_activating = false;
     m_firstActivation = false;
 }
@@ -488,7 +455,7 @@ void ReaderPage::showEvent(QShowEvent *event)
 {
     ensurePictures();
     ShellPage::showEvent(event);
-    m_search->setShowText(true);
+    Q_EMIT shown();
     activate();
 }
 
@@ -516,7 +483,7 @@ bool ReaderPage::eventFilter(QObject *watched, QEvent *event)
     return ShellPage::eventFilter(watched, event);
 }
 
-void ReaderPage::message(QMessageBox::Icon icon, const QString &text)
+void ReaderPage::showMessage(QMessageBox::Icon icon, const QString &text)
 {
     if (m_message)
         m_message(icon, text);

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "app/shellpage.h"
-#include "browser/core/browsercontents.h"
 #include "data/libraryhome.h"
 #include "reader/core/openbookinfo.h"
 #include "search/core/hitmarker.h"
+#include "widgets/shellpage.h"
 
 #include <QByteArray>
 #include <QMessageBox>
@@ -13,7 +12,6 @@
 namespace art {
 struct ReaderPageArt;
 }
-class BrowserPanel;
 class FullScreenView;
 class ImageScrollbar;
 class LibraryDatabase;
@@ -26,14 +24,13 @@ class PrintProgressPanel;
 class QLabel;
 class QTimer;
 class ReaderPanels;
-class SearchPanel;
 class StateButton;
 class ViewModeImages;
 class ZoomList;
 
 // The page on which a publication is read: the page view with its tool bar above and its page
 // bar below, the page scrollbar beside it, and on the right the library browser or the search
-// panel. It holds the open publication: its metadata record and the bytes of its PDF, which go
+// panel, which the shell makes and joins to the page. It holds the open publication: its metadata record and the bytes of its PDF, which go
 // from the database to memory and are shared by both page views, never written to disk.
 class ReaderPage : public ShellPage
 {
@@ -47,9 +44,16 @@ public:
 
     // When the page's widgets (and the full-screen view) are made: at once, or when
     // completeBuilding() asks; the page's first show and every opening do at the latest.
-    // Either way the publication lists are read in the constructor, which throws RuvoError
-    // when the library cannot be listed.
     enum class Building { Now, Later };
+
+    // The two side panels, made when the page makes its widgets. The maker joins them to the
+    // page through its signals and slots; without one the panel area stays empty.
+    struct SidePanels
+    {
+        QWidget *library = nullptr;
+        QWidget *search = nullptr;
+    };
+    using SidePanelMaker = std::function<SidePanels()>;
 
     ReaderPage(LibraryDatabase &db, const LibraryHome &home, Building building = Building::Now,
                QWidget *parent = nullptr);
@@ -57,12 +61,11 @@ public:
 
     void setVisible(bool visible) override;
 
+    // Set before the page makes its widgets.
+    void setSidePanelMaker(SidePanelMaker maker) { m_makePanels = std::move(maker); }
     // Makes what was put off; does nothing the second time. The shell asks for it once the
     // front page is up, so that the program's window appears without waiting for it.
     void completeBuilding();
-    // Packages were installed: the browser lists them. A list that cannot be read is told in
-    // the page's error box; the lists stay as they were.
-    void reloadLibrary();
 
     // Opens the publication with key `idx` (loadpdf). Afterwards pdfLoaded() tells whether it
     // succeeded and searchIdx() is `idx`, also after a failure. A publication without a PDF
@@ -102,6 +105,7 @@ public:
     // Message boxes go through here; tests replace it to read them without a modal box.
     using MessageSink = std::function<void(QMessageBox::Icon icon, const QString &text)>;
     void setMessageSink(MessageSink sink) { m_message = std::move(sink); }
+    void showMessage(QMessageBox::Icon icon, const QString &text);
 
     PdfView *view() const { return m_view; }
     PageNumberBox *pageBox() const { return m_pageBox; }
@@ -116,8 +120,6 @@ public:
     PictureLabel *selectImage() const { return m_selectImage; }
     ImageScrollbar *pageScrollbar() const { return m_scrollbar; }
     ReaderPanels *panels() const { return m_panels; }
-    BrowserPanel *libraryPanel() const { return m_library; }
-    SearchPanel *searchPanel() const { return m_search; }
     FullScreenView *fullScreenView() const { return m_fullView; }
     PictureLabel *background() const { return m_background; }
     StateButton *printButton() const { return m_print; }
@@ -141,6 +143,12 @@ Q_SIGNALS:
     void notesRequested();
     // The marks of the last markHits() are on the page, or were left out.
     void hitMarkingFinished();
+    // The page is shown for the first time: the library panel opens its selected entry.
+    void firstShowing();
+    // Every showing of the page.
+    void shown();
+    // The search panel is up (or has just come up) and is to draw its results anew.
+    void searchResultsDue();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -155,13 +163,13 @@ private:
     void buildPanels();
     void activate();
     void showTitle(const QString &title);
-    void message(QMessageBox::Icon icon, const QString &text);
     void showMarks(int page, HitMarker::Outcome outcome, const QVector<QRectF> &boxes);
     void applyMarks(int page, const QVector<QRectF> &boxes);
 
     LibraryDatabase &m_db;
     const LibraryHome m_home;
-    std::optional<BrowserContents> m_browserContents; // until the panels are made
+    SidePanelMaker m_makePanels;
+    bool m_built = false;
     bool m_picturesDrawn = false;
     PictureLabel *m_background = nullptr;
     PdfView *m_view = nullptr;
@@ -188,8 +196,6 @@ private:
     PageThumbCoupler *m_coupler = nullptr;
     PrintProgressPanel *m_printPanel = nullptr;
     ReaderPanels *m_panels = nullptr;
-    BrowserPanel *m_library = nullptr;
-    SearchPanel *m_search = nullptr;
     FullScreenView *m_fullView = nullptr;
     QTimer *m_gridTimer = nullptr;
     HitMarker *m_hitMarker = nullptr;

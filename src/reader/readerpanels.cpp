@@ -1,6 +1,6 @@
 #include "reader/readerpanels.h"
 
-#include "app/blendtransition.h"
+#include "widgets/blendtransition.h"
 
 ReaderPanels::ReaderPanels(QWidget *parent)
     : QWidget(parent), m_blend(new BlendTransition(this, blendMs, this))

@@ -1,7 +1,7 @@
 #include "reader/viewmodeimages.h"
 
-#include "app/picturelabel.h"
 #include "reader/pdfview.h"
+#include "widgets/picturelabel.h"
 
 #include <QMouseEvent>
 

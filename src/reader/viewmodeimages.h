@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/readerartwork.h"
+#include "look/readerartwork.h"
 
 #include <QObject>
 

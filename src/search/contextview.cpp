@@ -1,6 +1,6 @@
 #include "search/contextview.h"
 
-#include "app/theme.h"
+#include "look/theme.h"
 
 #include <QTextBlockFormat>
 #include <QTextCharFormat>

@@ -1,16 +1,16 @@
 #include "search/searchpanel.h"
 
-#include "app/messagebox.h"
-#include "app/statebutton.h"
-#include "app/theme.h"
-#include "browser/historycombo.h"
 #include "data/librarydatabase.h"
 #include "data/libraryhome.h"
 #include "data/librarysettings.h"
 #include "data/ruvoerror.h"
+#include "look/theme.h"
 #include "search/contextview.h"
 #include "search/core/fulltextsearch.h"
 #include "search/core/querylanguage.h"
+#include "widgets/historycombo.h"
+#include "widgets/messagebox.h"
+#include "widgets/statebutton.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/searchartwork.h"
+#include "look/searchartwork.h"
 #include "search/core/hitwords.h"
 #include "search/core/pagecontext.h"
 #include "search/core/resulttreemodel.h"

@@ -1,8 +1,8 @@
 #include "updates/updatedialog.h"
 
-#include "app/theme.h"
-#include "updates/core/updatelistmodel.h"
+#include "look/theme.h"
 #include "updates/core/installprogress.h"
+#include "updates/core/updatelistmodel.h"
 #include "updates/ctrldeleteguard.h"
 
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #include "updates/updateinstallation.h"
 
-#include "app/messagebox.h"
-#include "app/theme.h"
 #include "data/ruvoerror.h"
+#include "look/theme.h"
 #include "updates/core/updatelistmodel.h"
 #include "updates/updatedialog.h"
+#include "widgets/messagebox.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "app/frontpage.h"
 #include "app/pagecontainer.h"
 #include "app/shellwindow.h"
-#include "app/statebutton.h"
 #include "support/fixtures.h"
+#include "widgets/statebutton.h"
 
 #include <QAbstractButton>
 #include <QApplication>

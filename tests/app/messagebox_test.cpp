@@ -1,6 +1,6 @@
 #include "app/core/startupsequence.h"
-#include "app/messagebox.h"
 #include "app/startup.h"
+#include "widgets/messagebox.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -8,8 +8,8 @@
 #include "reader/fullscreenview.h"
 #include "reader/pdfview.h"
 #include "reader/readerpage.h"
-#include "app/statebutton.h"
 #include "support/fixtures.h"
+#include "widgets/statebutton.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,21 +1,22 @@
 #include "app/frontpage.h"
-#include "browser/core/nodefilewriter.h"
+#include "app/readerwithpanels.h"
 #include "app/shellupdates.h"
 #include "app/shellwindow.h"
 #include "app/startup.h"
-#include "app/statebutton.h"
-#include "data/librarysettings.h"
-#include "support/fixtures.h"
-#include "support/updateservicerun.h"
-#include "updates/core/updatelistmodel.h"
-#include "updates/updatedialog.h"
-#include "updates/updateinstallation.h"
-#include "updates/core/servicefolder.h"
 #include "browser/browserpanel.h"
+#include "browser/core/nodefilewriter.h"
 #include "browser/publicationlistview.h"
+#include "data/librarysettings.h"
 #include "reader/readerpage.h"
 #include "search/core/fulltextsearch.h"
 #include "search/core/querylanguage.h"
+#include "support/fixtures.h"
+#include "support/updateservicerun.h"
+#include "updates/core/servicefolder.h"
+#include "updates/core/updatelistmodel.h"
+#include "updates/updatedialog.h"
+#include "updates/updateinstallation.h"
+#include "widgets/statebutton.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -287,10 +288,10 @@ TEST(ShellUpdates, APublishersPackageIsListedInstalledFoundAndOpened)
     EXPECT_TRUE(service->log().contains(QStringLiteral("GET /applications/Ruvo/packages/31-31.pkg 200")))
         << service->log().toStdString();
 
-    ReaderPage *reader = run.session->shell()->readerPage();
-    ASSERT_NE(reader->libraryPanel(), nullptr);
-    EXPECT_TRUE(reader->libraryPanel()->list(BrowserPanel::Books)->entryTexts().contains(QString::fromUtf8("باغ انار")))
-        << reader->libraryPanel()->list(BrowserPanel::Books)->entryTexts().join(QLatin1Char('|')).toStdString();
+    BrowserPanel *library = run.session->shell()->readerPanels()->libraryPanel();
+    ASSERT_NE(library, nullptr);
+    EXPECT_TRUE(library->list(BrowserPanel::Books)->entryTexts().contains(QString::fromUtf8("باغ انار")))
+        << library->list(BrowserPanel::Books)->entryTexts().join(QLatin1Char('|')).toStdString();
 
     const FullTextSearch search(*run.session->database(),
                                 SearchQuery::fromString(QString::fromUtf8("نارنج")).matchExpression());

@@ -1,18 +1,19 @@
-#include "app/artwork.h"
-#include "app/dragpicture.h"
 #include "app/frontpage.h"
-#include "app/hotspot.h"
 #include "app/pagecontainer.h"
+#include "app/readerwithpanels.h"
 #include "app/shellwindow.h"
-#include "app/statebutton.h"
+#include "browser/core/nodefilewriter.h"
+#include "look/artwork.h"
 #include "notes/noteeditorpage.h"
 #include "notes/notetextedit.h"
 #include "pages/aboutappbox.h"
 #include "pages/aboutpublisherpage.h"
 #include "pages/helppage.h"
 #include "reader/readerpage.h"
-#include "browser/core/nodefilewriter.h"
 #include "support/fixtures.h"
+#include "widgets/dragpicture.h"
+#include "widgets/hotspot.h"
+#include "widgets/statebutton.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -78,7 +79,7 @@ TEST(ShellWindow, TheReaderPageIsCompletedOnceTheFrontPageIsUp)
 {
     Shell s;
     ReaderPage *reader = s.window.readerPage();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return reader->libraryPanel() != nullptr; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s.window.readerPanels()->libraryPanel() != nullptr; }, 2000));
     EXPECT_NE(reader->fullScreenView(), nullptr);
     EXPECT_FALSE(reader->isVisible());
     EXPECT_EQ(s.current(), PageId::Front);

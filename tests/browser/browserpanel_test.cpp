@@ -1,5 +1,3 @@
-#include "app/blendtransition.h"
-#include "app/statebutton.h"
 #include "browser/browserpanel.h"
 #include "browser/core/nodefilewriter.h"
 #include "browser/publicationlistview.h"
@@ -7,6 +5,8 @@
 #include "data/bookrecord.h"
 #include "data/ruvoerror.h"
 #include "support/fixtures.h"
+#include "widgets/blendtransition.h"
+#include "widgets/statebutton.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 #include "notes/noteeditorpage.h"
 
-#include "app/statebutton.h"
 #include "notes/core/notestoredform.h"
 #include "notes/core/notetextdocument.h"
 #include "notes/noteslistdialog.h"
 #include "notes/notetextedit.h"
 #include "support/fixtures.h"
+#include "widgets/statebutton.h"
 
 #include <QApplication>
 #include <QLabel>

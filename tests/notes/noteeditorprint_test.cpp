@@ -1,11 +1,11 @@
 #include "notes/noteeditorpage.h"
 
-#include "app/statebutton.h"
 #include "notes/core/notestore.h"
 #include "notes/core/notestoredform.h"
 #include "notes/core/richnote.h"
 #include "notes/noteprintpreview.h"
 #include "support/fixtures.h"
+#include "widgets/statebutton.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,11 +1,11 @@
-#include "notes/noteprintpreview.h"
 #include "data/persiandigits.h"
+#include "notes/noteprintpreview.h"
 
 #include "notes/core/richnote.h"
 
-#include "app/statebutton.h"
-#include "reader/zoomlist.h"
-#include "app/theme.h"
+#include "look/theme.h"
+#include "widgets/statebutton.h"
+#include "widgets/zoomlist.h"
 
 #include <QApplication>
 #include <QGraphicsView>

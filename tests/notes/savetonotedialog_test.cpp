@@ -1,11 +1,11 @@
-#include "app/dragpicture.h"
-#include "app/statebutton.h"
 #include "data/ruvoerror.h"
 #include "notes/core/notestore.h"
 #include "notes/core/notestoredform.h"
 #include "notes/savetonoteart.h"
 #include "notes/savetonotedialog.h"
 #include "support/fixtures.h"
+#include "widgets/dragpicture.h"
+#include "widgets/statebutton.h"
 
 #include <QApplication>
 #include <QCheckBox>

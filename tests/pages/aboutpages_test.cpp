@@ -1,7 +1,7 @@
-#include "app/hotspot.h"
-#include "app/thumbpicture.h"
 #include "pages/aboutpublisherpage.h"
 #include "support/fixtures.h"
+#include "widgets/hotspot.h"
+#include "widgets/thumbpicture.h"
 
 #include <QScrollBar>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "app/artwork.h"
+#include "look/artwork.h"
 #include "pages/helppage.h"
 
 #include <QScrollArea>

@@ -1,8 +1,8 @@
 #include "reader/bookinfodialog.h"
 
-#include "app/statebutton.h"
 #include "data/bookrecord.h"
 #include "support/fixtures.h"
+#include "widgets/statebutton.h"
 
 #include <QApplication>
 #include <QBuffer>

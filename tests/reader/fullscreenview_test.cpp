@@ -1,16 +1,16 @@
 #include "reader/fullscreenview.h"
 
-#include "app/hotspot.h"
-#include "app/picturelabel.h"
-#include "app/statebutton.h"
-#include "app/thumbpicture.h"
-#include "reader/imagescrollbar.h"
-#include "reader/pagenumberbox.h"
+#include "reader/pdfview.h"
 #include "reader/printprogresspanel.h"
 #include "reader/viewmodeimages.h"
-#include "reader/zoomlist.h"
-#include "reader/pdfview.h"
 #include "support/fakepdfdocument.h"
+#include "widgets/hotspot.h"
+#include "widgets/imagescrollbar.h"
+#include "widgets/pagenumberbox.h"
+#include "widgets/picturelabel.h"
+#include "widgets/statebutton.h"
+#include "widgets/thumbpicture.h"
+#include "widgets/zoomlist.h"
 
 #include <QApplication>
 #include <QKeyEvent>

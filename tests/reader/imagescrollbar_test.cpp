@@ -1,11 +1,11 @@
-#include "reader/imagescrollbar.h"
+#include "widgets/imagescrollbar.h"
 
-#include "app/hotspot.h"
-#include "app/thumbpicture.h"
-#include "reader/boxscrollcoupler.h"
 #include "reader/pagethumbcoupler.h"
 #include "reader/pdfview.h"
 #include "support/fakepdfdocument.h"
+#include "widgets/boxscrollcoupler.h"
+#include "widgets/hotspot.h"
+#include "widgets/thumbpicture.h"
 
 #include <QApplication>
 #include <QMouseEvent>

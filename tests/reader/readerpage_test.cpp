@@ -1,27 +1,20 @@
 #include "reader/readerpage.h"
 
-#include "app/blendtransition.h"
-#include "app/statebutton.h"
-#include "browser/browserpanel.h"
-#include "browser/core/nodefilewriter.h"
 #include "data/bookrecord.h"
 #include "data/persiandigits.h"
-#include "data/ruvoerror.h"
 #include "data/statement.h"
 #include "reader/core/printprogress.h"
-#include "reader/core/zoomentries.h"
 #include "reader/fullscreenview.h"
-#include "reader/imagescrollbar.h"
-#include "reader/pagenumberbox.h"
 #include "reader/pdf/pdfdocument.h"
 #include "reader/pdfview.h"
 #include "reader/printprogresspanel.h"
-#include "reader/readerpanels.h"
-#include "search/searchpanel.h"
-#include "reader/zoomlist.h"
 #include "search/core/hitwords.h"
 #include "support/fixtures.h"
 #include "support/restrictedpdf.h"
+#include "widgets/imagescrollbar.h"
+#include "widgets/pagenumberbox.h"
+#include "widgets/statebutton.h"
+#include "widgets/zoomlist.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -50,12 +43,6 @@ BookRecord book(const QString &title, qint64 vol = 0, const QString &subtitle = 
 
 const QStringList threePages{QStringLiteral("کتاب اول در باغ"), QStringLiteral("صفحه دوم بی نام"),
                              QStringLiteral("کتابخانه و کتاب")};
-
-// A library with a subject tree file, as the page expects one.
-struct LibraryWithTree : fixtures::TempLibrary
-{
-    LibraryWithTree() { writeNodeFileAt(home.treeFile(), {}); }
-};
 
 class ReaderPageTest : public testing::Test
 {
@@ -90,7 +77,7 @@ protected:
         QString text;
     };
 
-    LibraryWithTree library;
+    fixtures::TempLibrary library;
     ReaderPage page{*library.db, library.home};
     QVector<Message> messages;
 };
@@ -349,110 +336,6 @@ TEST_F(ReaderPageTest, AHitOnAPageWithTooMuchTextShowsThePageAndANoteInsteadOfMa
     EXPECT_FALSE(page.markingNote()->isVisible());
     ASSERT_TRUE(marked.wait(10000));
     EXPECT_EQ(page.view()->regionCount(), 1);
-}
-
-TEST(ReaderPageFirstShowing, OpensTheSelectedBookInHandModeAtFitWidth)
-{
-    // The lists are filled when the page is made, so the books come first.
-    LibraryWithTree library;
-    const qint64 key = insertBook(*library.db, book(QStringLiteral("الف")), fixtures::makePdf(threePages), {});
-    insertBook(*library.db, book(QStringLiteral("ب")), fixtures::makePdf(threePages), {});
-    ReaderPage page(*library.db, library.home);
-    page.view()->setEnableSelect(true);
-    page.view()->setZoom(150);
-    page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    EXPECT_TRUE(page.firstActivationDone());
-    EXPECT_TRUE(page.pdfLoaded());
-    EXPECT_EQ(page.searchIdx(), key);
-    EXPECT_FALSE(page.view()->enableSelect());
-    EXPECT_TRUE(page.view()->enableMouseEvents());
-    EXPECT_TRUE(page.view()->continuousMode());
-    EXPECT_EQ(page.view()->zoom(), PdfView::zoomWidth);
-    EXPECT_EQ(page.zoomLabel()->text(), QStringLiteral("عرض"));
-
-    // Later showings keep what is open.
-    page.view()->setCurrentPage(2);
-    page.hide();
-    page.show();
-    EXPECT_EQ(page.searchIdx(), key);
-    EXPECT_EQ(page.view()->currentPage(), 2);
-}
-
-TEST_F(ReaderPageTest, PanelsSwitchWithABlendAndAnswerForTheirSignals)
-{
-    const qint64 key = addBook();
-    page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    ReaderPanels *panels = page.panels();
-    EXPECT_EQ(panels->geometry(), QRect(655, 28, 345, 670));
-    EXPECT_TRUE(page.libraryPanel()->isVisible());
-    EXPECT_FALSE(page.searchPanel()->isVisible());
-
-    Q_EMIT page.libraryPanel()->searchPanelRequested();
-    EXPECT_TRUE(page.searchPanel()->isVisible());
-    EXPECT_FALSE(page.libraryPanel()->isVisible());
-    EXPECT_TRUE(panels->blend()->isRunning());
-    QSignalSpy blended(panels->blend(), &BlendTransition::finished);
-    EXPECT_TRUE(blended.wait(1000));
-
-    Q_EMIT page.searchPanel()->hitActivated(key, 3);
-    EXPECT_EQ(page.view()->currentPage(), 3);
-
-    Q_EMIT page.searchPanel()->libraryPanelRequested();
-    EXPECT_TRUE(page.libraryPanel()->isVisible());
-    EXPECT_FALSE(page.searchPanel()->isVisible());
-
-    Q_EMIT page.libraryPanel()->publicationActivated(addBook(QStringLiteral("درخت")), false);
-    EXPECT_EQ(page.titleText(), QStringLiteral("درخت"));
-}
-
-TEST(ReaderPageLaterBuilding, ListsAreReadAtOnceAndTheWidgetsMadeWhenAskedOrAtTheFirstShow)
-{
-    {
-        LibraryWithTree library;
-        library.db->exec(QStringLiteral("drop table books"));
-        try {
-            ReaderPage page(*library.db, library.home, ReaderPage::Building::Later);
-            FAIL() << "the page was made without its lists";
-        } catch (const RuvoError &error) {
-            EXPECT_EQ(error.text(), BrowserPanel::listQueryFailedText());
-        }
-    }
-    for (const bool asked : {true, false}) {
-        LibraryWithTree library;
-        const qint64 key = insertBook(*library.db, book(QStringLiteral("الف")), fixtures::makePdf(threePages), {});
-        ReaderPage page(*library.db, library.home, ReaderPage::Building::Later);
-        EXPECT_EQ(page.libraryPanel(), nullptr);
-        EXPECT_EQ(page.fullScreenView(), nullptr);
-        if (asked) {
-            page.completeBuilding();
-            EXPECT_NE(page.fullScreenView(), nullptr);
-        }
-        page.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-        ASSERT_NE(page.libraryPanel(), nullptr) << asked;
-        EXPECT_TRUE(page.libraryPanel()->isVisible()) << asked;
-        EXPECT_FALSE(page.searchPanel()->isVisible()) << asked;
-        EXPECT_EQ(page.searchIdx(), key) << "the first show opens the first book";
-        page.chooseZoomEntry(2);
-        EXPECT_EQ(page.zoomLabel()->text(), zoomentries::texts().at(2));
-    }
-}
-
-TEST(ReaderPageTree, AnUnreadableTreeFileIsToldInOneErrorBox)
-{
-    fixtures::TempLibrary library; // no tree file
-    ReaderPage page(*library.db, library.home);
-    QStringList errors;
-    page.setMessageSink([&](QMessageBox::Icon icon, const QString &text) {
-        if (icon == QMessageBox::Critical)
-            errors << text;
-    });
-    QCoreApplication::processEvents();
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_EQ(errors[0], page.libraryPanel()->treeError());
-    EXPECT_FALSE(errors[0].isEmpty());
 }
 
 TEST_F(ReaderPageTest, FullScreenViewHandsItsPageBack)

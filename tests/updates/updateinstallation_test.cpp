@@ -1,5 +1,5 @@
-#include "app/theme.h"
 #include "data/librarydatabase.h"
+#include "look/theme.h"
 #include "support/fixtures.h"
 #include "support/updateservicerun.h"
 #include "updates/core/packageformat.h"

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "look/buttonpictures.h"
+
+#include <QPixmap>
+
+// Every picture of the shell and of the pages that share its look, drawn by code from the
+// palette and faces of theme.h. Button pictures are cut from the ground they stand on, so they
+// are drawn opaque and still sit seamlessly on their page; each background carries its buttons'
+// normal pictures. The pages' pictures are drawn once in a run and then shared; all drawing
+// happens on the user-interface thread.
+namespace art {
+
+constexpr QSize pageSize{1024, 698};
+
+// Shell window: the title strip with its minimise and close buttons (17 x 17).
+constexpr QRect minimiseRect{913, 6, 17, 17};
+constexpr QRect closeRect{933, 6, 17, 17};
+struct TitleStripArt
+{
+    QPixmap strip; // 1024 x 30
+    ButtonPictures minimise;
+    ButtonPictures close;
+};
+TitleStripArt titleStrip(const QString &title);
+
+// Front page: the background with the captions of its buttons drawn in, and the buttons.
+constexpr QRect libraryRect{467, 360, 83, 35};
+constexpr QRect aboutPublisherRect{467, 401, 83, 35};
+constexpr QRect guideRect{467, 442, 83, 35};
+constexpr QRect updateRect{861, 422, 113, 70};
+struct FrontPageArt
+{
+    QPixmap background;
+    ButtonPictures library;
+    ButtonPictures aboutPublisher;
+    ButtonPictures guide;
+    ButtonPictures update; // with a disabled picture and no pressed one
+};
+FrontPageArt frontPage();
+
+// Help and about-the-publisher pages: background and back button.
+constexpr QRect backRect{29, 652, 42, 17};
+struct PageArt
+{
+    QPixmap background;
+    ButtonPictures back;
+};
+PageArt helpPage();
+PageArt aboutPage(); // with the scrollbar's track drawn in
+QPixmap verticalThumb(); // 7 x 28
+
+// The user guide drawn from its Persian text (HTML) at the given width; the guide's pictures
+// of the program's buttons are drawn in. Null when the text is empty.
+QPixmap userGuide(const QString &html, int width);
+// The guide text that ships with the program; empty when it cannot be read.
+QString userGuideText();
+
+// The about-the-application box: its whole picture and its close button.
+constexpr QSize aboutBoxSize{380, 330};
+constexpr QRect aboutBoxCloseRect{298, 7, 17, 17};
+struct AboutBoxArt
+{
+    QPixmap picture;
+    ButtonPictures close;
+};
+AboutBoxArt aboutBox(const QString &title);
+
+// The pictures that the shell shows first (title strip and front page). The build draws them
+// into a file (ruvo-bake-pictures); reading that is far quicker than drawing, so start-up
+// takes them from there, and draws them itself when the file is missing, damaged or drawn
+// for another title.
+void prepareShellPictures(const QString &title);
+// Where the build stores them.
+QString storedShellPicturesFile();
+// They in a fixed order (drawn when not yet there), and back; false when the list does not
+// fit. Setting them replaces what titleStrip(title) and frontPage() give; the pixmaps may share
+// the images' pixels, which must therefore stay.
+QVector<QImage> shellPictures(const QString &title);
+bool setShellPictures(const QString &title, const QVector<QImage> &pictures);
+void setTitleStrip(const QString &title, TitleStripArt art);
+void setFrontPage(FrontPageArt art);
+
+} // namespace art

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "look/buttonpictures.h"
+
+#include <QPixmap>
+#include <QRect>
+#include <array>
+
+// The pictures of the library browser panel of the reader page, drawn by code in the look of
+// theme.h. Places are in the panel's coordinates (345 x 670).
+namespace art {
+
+namespace browser {
+constexpr QSize size{345, 670};
+constexpr QRect search{16, 5, 112, 23};        // switches to the search panel
+constexpr QRect findBox{31, 38, 236, 16};
+constexpr QRect findButton{272, 36, 47, 20};
+constexpr QRect historyDrop{20, 37, 11, 18};
+constexpr QRect historyList{20, 55, 249, 121};
+constexpr QRect box{17, 57, 293, 527};         // the clipping box of the lists and the tree
+// The five view buttons, from right to left: books, booklets, periodicals, brochures, tree.
+constexpr std::array<QRect, 5> viewButtons{QRect(263, 630, 63, 27), QRect(200, 630, 63, 27),
+                                           QRect(137, 630, 63, 27), QRect(74, 630, 63, 27),
+                                           QRect(3, 630, 71, 27)};
+} // namespace browser
+
+// A view button's pictures when its view is hidden and when it is shown.
+struct ViewButtonArt
+{
+    ButtonPictures inactive; // with a disabled picture
+    ButtonPictures active;
+};
+
+struct BrowserPanelArt
+{
+    QPixmap background; // with the tracks of both thumbs and the inactive view buttons
+    ButtonPictures search;
+    ButtonPictures find;
+    ButtonPictures historyDrop;
+    std::array<ViewButtonArt, 5> views;
+};
+BrowserPanelArt browserPanel();
+
+} // namespace art

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "look/buttonpictures.h"
+#include "reader/core/trackpicture.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QRect>
+
+// The pictures of the reader's windows (full-screen view, book information dialog, print
+// progress panel, picture scrollbars), drawn by code in the look of theme.h.
+namespace art {
+
+// The horizontal scrollbar thumb (28 x 7), the twin of verticalThumb().
+QPixmap horizontalThumb();
+
+// The full-screen view's track pieces: top cap 11 x 11, middle tile 11 x 20, bottom cap 11 x 11.
+// Used when the library brings none of its own.
+TrackPieces trackPieces();
+
+// The four pictures of the hand and select mode images.
+struct ModePictures
+{
+    QPixmap handOff;
+    QPixmap handOn;
+    QPixmap selectOff;
+    QPixmap selectOn;
+};
+
+// The full-screen view's floating tool bar (1024 x 30); places relative to the bar.
+namespace fullbar {
+constexpr QRect print{3, 0, 29, 29};
+constexpr QRect copyText{36, 0, 29, 29};
+constexpr QRect hand{77, 4, 22, 22};
+constexpr QRect select{99, 4, 24, 22};
+constexpr QRect zoomDrop{141, 7, 11, 18};
+constexpr QRect zoomLabel{155, 7, 35, 16};
+constexpr QRect first{287, 9, 20, 16};
+constexpr QRect back{308, 9, 20, 16};
+constexpr QRect pageBox{330, 6, 43, 19};
+constexpr QRect next{375, 9, 20, 16};
+constexpr QRect end{399, 9, 20, 16};
+constexpr QRect pages{491, 7, 50, 18};
+constexpr QRect title{548, 5, 388, 20};
+constexpr QRect info{942, 7, 20, 16};
+constexpr QRect exit{973, 6, 42, 17};
+} // namespace fullbar
+
+struct FullBarArt
+{
+    QPixmap background; // the bar with its buttons' normal pictures
+    QImage outline;     // dark where the bar is, white where the page shows through
+    ButtonPictures print;
+    ButtonPictures copyText;
+    ButtonPictures zoomDrop;
+    ButtonPictures first;
+    ButtonPictures back;
+    ButtonPictures next;
+    ButtonPictures end;
+    ButtonPictures info;
+    ButtonPictures exit;
+    ModePictures modes;
+};
+FullBarArt fullBar();
+
+// The book information dialog (439 x 315).
+namespace infobox {
+constexpr QSize size{439, 315};
+constexpr QRect caption{80, 4, 264, 19};
+constexpr QRect close{357, 8, 17, 17};
+constexpr QRect exit{15, 288, 42, 17};
+constexpr QRect cover{24, 100, 120, 168};
+} // namespace infobox
+
+struct InfoBoxArt
+{
+    QPixmap background;
+    ButtonPictures close;
+    ButtonPictures exit;
+    QPixmap placeholderCover; // 120 x 168
+};
+InfoBoxArt infoBox();
+
+// The reader page (1024 x 698): the page view framed by its tool bar above and its page bar
+// below, the page scrollbar's track on the right of the view, and the ground of the panels.
+namespace readerpage {
+constexpr QRect view{34, 57, 598, 578};
+constexpr QRect print{36, 28, 29, 29};
+constexpr QRect copyText{69, 28, 29, 29};
+constexpr QRect fullScreen{107, 35, 24, 22};
+constexpr QRect hand{131, 35, 22, 22};
+constexpr QRect select{153, 35, 24, 22};
+constexpr QRect zoomDrop{184, 37, 11, 18};
+constexpr QRect zoomLabel{197, 38, 35, 16};
+constexpr QRect zoomList{184, 55, 50, 118};
+constexpr QRect pages{266, 38, 33, 16};
+constexpr QRect title{335, 36, 280, 20};
+constexpr QRect info{620, 38, 20, 16};
+constexpr QRect exit{29, 645, 42, 17};
+constexpr QRect first{226, 646, 20, 16};
+constexpr QRect back{247, 646, 20, 16};
+constexpr QRect pageBox{270, 644, 43, 19};
+constexpr QRect next{316, 646, 20, 16};
+constexpr QRect end{339, 646, 20, 16};
+constexpr QRect note{521, 637, 58, 59};
+constexpr QRect panels{655, 28, 345, 670};
+} // namespace readerpage
+
+struct ReaderPageArt
+{
+    QPixmap background; // with the buttons' normal pictures
+    ButtonPictures print;
+    ButtonPictures copyText;
+    ButtonPictures fullScreen;
+    ButtonPictures zoomDrop;
+    ButtonPictures info;
+    ButtonPictures exit;
+    ButtonPictures first;
+    ButtonPictures back;
+    ButtonPictures next;
+    ButtonPictures end;
+    ButtonPictures note;
+    ModePictures modes;
+};
+ReaderPageArt readerPage();
+
+// The print progress panel (266 x 110), without its texts.
+constexpr QSize printPanelSize{266, 110};
+QPixmap printPanel();
+
+} // namespace art

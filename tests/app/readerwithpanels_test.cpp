@@ -1,0 +1,175 @@
+#include "app/readerwithpanels.h"
+
+#include "browser/browserpanel.h"
+#include "browser/core/nodefilewriter.h"
+#include "browser/publicationlistview.h"
+#include "data/bookrecord.h"
+#include "data/ruvoerror.h"
+#include "reader/core/zoomentries.h"
+#include "reader/fullscreenview.h"
+#include "reader/pdfview.h"
+#include "reader/readerpanels.h"
+#include "search/searchpanel.h"
+#include "support/fixtures.h"
+#include "widgets/blendtransition.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QStringList threePages{QStringLiteral("کتاب اول در باغ"), QStringLiteral("صفحه دوم بی نام"),
+                             QStringLiteral("کتابخانه و کتاب")};
+
+qint64 addBook(LibraryDatabase &db, const QString &title)
+{
+    BookRecord b;
+    b.title = title;
+    b.pages = 3;
+    return insertBook(db, b, fixtures::makePdf(threePages), QByteArray());
+}
+
+// A library with a subject tree file, as the browser expects one.
+struct LibraryWithTree : fixtures::TempLibrary
+{
+    LibraryWithTree() { writeNodeFileAt(home.treeFile(), {}); }
+};
+
+// The page owns the joint, so deleting the page deletes both.
+std::unique_ptr<ReaderPage> makePage(fixtures::TempLibrary &library, ReaderWithPanels **joint = nullptr,
+                                     ReaderPage::Building building = ReaderPage::Building::Now)
+{
+    ReaderWithPanels *made = ReaderWithPanels::make(*library.db, library.home, building);
+    if (joint)
+        *joint = made;
+    std::unique_ptr<ReaderPage> page(made->page());
+    page->resize(1024, 698);
+    return page;
+}
+
+TEST(ReaderWithPanels, PanelsSwitchWithABlendAndAnswerForTheirSignals)
+{
+    LibraryWithTree library;
+    const qint64 key = addBook(*library.db, QStringLiteral("باغ"));
+    ReaderWithPanels *joint = nullptr;
+    auto page = makePage(library, &joint);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    ReaderPanels *panels = page->panels();
+    BrowserPanel *browser = joint->libraryPanel();
+    SearchPanel *search = joint->searchPanel();
+    EXPECT_EQ(panels->geometry(), QRect(655, 28, 345, 670));
+    EXPECT_TRUE(browser->isVisible());
+    EXPECT_FALSE(search->isVisible());
+
+    Q_EMIT browser->searchPanelRequested();
+    EXPECT_TRUE(search->isVisible());
+    EXPECT_FALSE(browser->isVisible());
+    EXPECT_TRUE(panels->blend()->isRunning());
+    QSignalSpy blended(panels->blend(), &BlendTransition::finished);
+    EXPECT_TRUE(blended.wait(1000));
+
+    Q_EMIT search->hitActivated(key, 3);
+    EXPECT_EQ(page->view()->currentPage(), 3);
+
+    Q_EMIT search->libraryPanelRequested();
+    EXPECT_TRUE(browser->isVisible());
+    EXPECT_FALSE(search->isVisible());
+
+    Q_EMIT browser->publicationActivated(addBook(*library.db, QStringLiteral("درخت")), false);
+    EXPECT_EQ(page->titleText(), QStringLiteral("درخت"));
+}
+
+TEST(ReaderWithPanels, ListsAreReadAtOnceAndTheWidgetsMadeWhenAskedOrAtTheFirstShow)
+{
+    {
+        LibraryWithTree library;
+        library.db->exec(QStringLiteral("drop table books"));
+        try {
+            makePage(library, nullptr, ReaderPage::Building::Later);
+            FAIL() << "the page was made without its lists";
+        } catch (const RuvoError &error) {
+            EXPECT_EQ(error.text(), BrowserPanel::listQueryFailedText());
+        }
+    }
+    for (const bool asked : {true, false}) {
+        LibraryWithTree library;
+        const qint64 key = addBook(*library.db, QStringLiteral("الف"));
+        ReaderWithPanels *joint = nullptr;
+        auto page = makePage(library, &joint, ReaderPage::Building::Later);
+        EXPECT_EQ(joint->libraryPanel(), nullptr);
+        EXPECT_EQ(page->fullScreenView(), nullptr);
+        if (asked) {
+            page->completeBuilding();
+            EXPECT_NE(page->fullScreenView(), nullptr);
+        }
+        page->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        ASSERT_NE(joint->libraryPanel(), nullptr) << asked;
+        EXPECT_TRUE(joint->libraryPanel()->isVisible()) << asked;
+        EXPECT_FALSE(joint->searchPanel()->isVisible()) << asked;
+        EXPECT_EQ(page->searchIdx(), key) << "the first show opens the first book";
+        page->chooseZoomEntry(2);
+        EXPECT_EQ(page->zoomLabel()->text(), zoomentries::texts().at(2));
+    }
+}
+
+TEST(ReaderWithPanels, BooksInstalledBeforeThePanelsAreMadeAreListed)
+{
+    LibraryWithTree library;
+    ReaderWithPanels *joint = nullptr;
+    auto page = makePage(library, &joint, ReaderPage::Building::Later);
+    addBook(*library.db, QStringLiteral("باغ انار"));
+    joint->reloadLibrary();
+    page->completeBuilding();
+    EXPECT_TRUE(joint->libraryPanel()->list(BrowserPanel::Books)->entryTexts().contains(QStringLiteral("باغ انار")));
+}
+
+TEST(ReaderWithPanels, AnUnreadableTreeFileIsToldInOneErrorBox)
+{
+    fixtures::TempLibrary library; // no tree file
+    ReaderWithPanels *joint = nullptr;
+    auto page = makePage(library, &joint);
+    QStringList errors;
+    page->setMessageSink([&](QMessageBox::Icon icon, const QString &text) {
+        if (icon == QMessageBox::Critical)
+            errors << text;
+    });
+    QCoreApplication::processEvents();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], joint->libraryPanel()->treeError());
+    EXPECT_FALSE(errors[0].isEmpty());
+}
+
+TEST(ReaderWithPanels, TheFirstShowingOpensTheSelectedBookInHandModeAtFitWidth)
+{
+    // The lists are filled when the page is made, so the books come first.
+    LibraryWithTree library;
+    const qint64 key = addBook(*library.db, QStringLiteral("الف"));
+    addBook(*library.db, QStringLiteral("ب"));
+    auto page = makePage(library);
+    page->view()->setEnableSelect(true);
+    page->view()->setZoom(150);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    EXPECT_TRUE(page->firstActivationDone());
+    EXPECT_TRUE(page->pdfLoaded());
+    EXPECT_EQ(page->searchIdx(), key);
+    EXPECT_FALSE(page->view()->enableSelect());
+    EXPECT_TRUE(page->view()->enableMouseEvents());
+    EXPECT_TRUE(page->view()->continuousMode());
+    EXPECT_EQ(page->view()->zoom(), PdfView::zoomWidth);
+    EXPECT_EQ(page->zoomLabel()->text(), QStringLiteral("عرض"));
+
+    // Later showings keep what is open.
+    page->view()->setCurrentPage(2);
+    page->hide();
+    page->show();
+    EXPECT_EQ(page->searchIdx(), key);
+    EXPECT_EQ(page->view()->currentPage(), 2);
+}
+
+} // namespace
