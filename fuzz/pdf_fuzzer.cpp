@@ -3,12 +3,11 @@
 // normalise the text for the index. Poppler itself is not instrumented; the adapter is.
 #include "data/textnormalizer.h"
 #include "reader/pdf/pdfdocument.h"
+#include "reader/pdf/pdfenginemodule.h"
 
 #include <QGuiApplication>
 #include <cstdint>
 #include <memory>
-
-extern "C" PdfDocument *ruvoPdfEngineOpen(const QByteArray &bytes, QString *error);
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {

@@ -1,7 +1,5 @@
 #include "look/theme.h"
 
-#include "data/persiandigits.h"
-
 namespace theme {
 
 QString family(Face face)
@@ -34,11 +32,6 @@ QString familyFor(const QString &designFamily)
     if (name == QLatin1String("titr") || name == QLatin1String("b titr"))
         return family(Face::Display);
     return family(Face::Reading); // B Lotus, Times New Roman and the rest of the book faces
-}
-
-QString persianDigits(const QString &text)
-{
-    return ::persianDigits(text);
 }
 
 } // namespace theme

@@ -40,7 +40,4 @@ QFont font(Face face, int pixelSize, QFont::Weight weight = QFont::Normal);
 QString familyFor(const QString &designFamily);
 
 
-// Digits written the Persian way: "1402" -> "۱۴۰۲".
-QString persianDigits(const QString &text);
-
 } // namespace theme

@@ -212,7 +212,7 @@ NotePrintPreview::NotePrintPreview(const NoteDocument &note, const QString &titl
     // Lays the pages out now, so that the boxes and the count are right before the first show.
     m_preview->updatePreview();
     m_pageCount = m_preview->pageCount();
-    m_count->setText(QStringLiteral("از ") + theme::persianDigits(QString::number(m_pageCount)));
+    m_count->setText(QStringLiteral("از ") + persianDigits(QString::number(m_pageCount)));
     m_pageBox->setPageCount(m_pageCount);
     m_first->setText(persianNumber(1));
     m_last->setText(persianNumber(m_pageCount));

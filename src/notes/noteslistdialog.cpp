@@ -1,5 +1,6 @@
 #include "notes/noteslistdialog.h"
 
+#include "data/persiandigits.h"
 #include "data/ruvoerror.h"
 #include "look/theme.h"
 
@@ -21,7 +22,7 @@ struct Column
 const QColor kCreated{0xc8, 0xe6, 0xa0};
 const QColor kChanged{0xf4, 0xe3, 0x8c};
 
-QString persian(const QString &text) { return theme::persianDigits(text); }
+QString persian(const QString &text) { return persianDigits(text); }
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "reader/core/renderplan.h"
 #include "reader/core/zoomentries.h"
 #include "reader/pdf/pdfdocument.h"
+#include "widgets/waitcursor.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -42,13 +43,6 @@ bool isFitZoom(double zoom)
 {
     return zoom == PdfView::zoomWidth || zoom == PdfView::zoomPage;
 }
-
-// The hourglass for the length of a scope, restored on every way out.
-struct WaitCursor
-{
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 const QColor FrameColour(0, 0, 0, 56);
 const QColor SelectionColour(51, 136, 255);

@@ -48,7 +48,6 @@ public:
     // Repaints the result views when the panel is visible (the page does so when shown).
     void repaintResults();
     // While off, moving through the results leaves the context view as it is.
-    bool showText() const { return m_showText; }
     void setShowText(bool on) { m_showText = on; }
     bool isSearching() const { return m_session.isRunning(); }
 

@@ -1,5 +1,6 @@
 #include "updates/updatedialog.h"
 
+#include "data/persiandigits.h"
 #include "look/theme.h"
 #include "updates/core/installprogress.h"
 #include "updates/core/updatelistmodel.h"
@@ -26,7 +27,7 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QString displayText(const QVariant &value, const QLocale &) const override
     {
-        QString text = theme::persianDigits(value.toString());
+        QString text = persianDigits(value.toString());
         for (qsizetype i = 1; i + 1 < text.size(); ++i) {
             if (text.at(i) == u'.' && text.at(i - 1).isDigit() && text.at(i + 1).isDigit())
                 text[i] = QChar(0x066B);
@@ -196,7 +197,7 @@ void UpdateDialog::setBar(QProgressBar *bar, double position, double maximum)
 {
     const double share = maximum > 0 ? qBound(0.0, position / maximum, 1.0) : 0.0;
     bar->setValue(int(share * kBarSteps));
-    bar->setFormat(theme::persianDigits(InstallProgress::barText(position, maximum)));
+    bar->setFormat(persianDigits(InstallProgress::barText(position, maximum)));
 }
 
 void UpdateDialog::resetDisplay()

@@ -1,7 +1,7 @@
 #include "updates/updateinstallation.h"
 
+#include "data/persiandigits.h"
 #include "data/ruvoerror.h"
-#include "look/theme.h"
 #include "updates/core/updatelistmodel.h"
 #include "updates/updatedialog.h"
 #include "widgets/messagebox.h"
@@ -105,8 +105,8 @@ void UpdateInstallation::showProgress()
     UpdateDialog::setBar(m_dialog->installBar(), m_progress.installPosition(),
                          double(m_progress.installMaximum()));
     UpdateDialog::setBar(m_dialog->updateBar(), m_progress.overallPosition(), m_progress.overallMaximum());
-    m_dialog->sizeLabel()->setText(theme::persianDigits(m_progress.sizeText()));
-    m_dialog->pagesLabel()->setText(theme::persianDigits(m_progress.pagesText()));
+    m_dialog->sizeLabel()->setText(persianDigits(m_progress.sizeText()));
+    m_dialog->pagesLabel()->setText(persianDigits(m_progress.pagesText()));
 }
 
 void UpdateInstallation::packageFinished(int row, int downloadCode, int installCode, const QString &detail)

@@ -24,7 +24,6 @@ TEST(Theme, DesignFontsMapToPersianFaces)
     EXPECT_EQ(theme::familyFor(QStringLiteral("B Lotus")), theme::family(theme::Face::Reading));
     EXPECT_EQ(theme::familyFor(QStringLiteral("Times New Roman")),
               theme::family(theme::Face::Reading));
-    EXPECT_EQ(theme::persianDigits(QStringLiteral("ج 12، 1402")), QStringLiteral("ج ۱۲، ۱۴۰۲"));
 }
 
 } // namespace

@@ -1,9 +1,8 @@
-#include "data/persiandigits.h"
 #include "notes/noteprintpreview.h"
 
+#include "data/persiandigits.h"
 #include "notes/core/richnote.h"
 
-#include "look/theme.h"
 #include "widgets/statebutton.h"
 #include "widgets/zoomlist.h"
 
@@ -93,7 +92,7 @@ TEST(NotePrintPreview, PrintsThePagesItShowsWithTheHeaderOnEach)
     EXPECT_EQ(preview.window.firstPageBox()->text(), persianNumber(1));
     EXPECT_EQ(preview.window.lastPageBox()->text(), persianNumber(count));
     EXPECT_EQ(preview.window.pageCountLabel()->text(),
-              QStringLiteral("از ") + theme::persianDigits(QString::number(count)));
+              QStringLiteral("از ") + persianDigits(QString::number(count)));
 
     const QStringList pages = preview.print();
     ASSERT_EQ(pages.size(), count);

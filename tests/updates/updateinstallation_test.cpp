@@ -1,5 +1,5 @@
 #include "data/librarydatabase.h"
-#include "look/theme.h"
+#include "data/persiandigits.h"
 #include "support/fixtures.h"
 #include "support/updateservicerun.h"
 #include "updates/core/packageformat.h"
@@ -137,7 +137,7 @@ TEST(UpdateInstallation, ARunCannotBeClosedAndEndsWithOneSummaryOfWhatFailed)
     ASSERT_TRUE(waitFor([&] { return run.dialog.installBar()->value() > 0; }));
     EXPECT_EQ(run.dialog.downloadBar()->value(), run.dialog.downloadBar()->maximum());
     EXPECT_EQ(run.dialog.sizeLabel()->text(),
-              theme::persianDigits(QStringLiteral("%1 kb از %1 kb").arg((5000 + size) / 1024)));
+              persianDigits(QStringLiteral("%1 kb از %1 kb").arg((5000 + size) / 1024)));
     run.dialog.reject();
     run.dialog.close();
     QTest::keyClick(&run.dialog, Qt::Key_Escape);

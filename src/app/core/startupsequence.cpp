@@ -38,9 +38,6 @@ StartupOutcome runStartupSequence(const StartupSteps &steps)
         return StartupOutcome::DatabaseFailed;
     }
 
-    if (steps.createUpdateDialog)
-        steps.createUpdateDialog();
-
     std::optional<VersionRow> row;
     try {
         row = steps.readVersion();

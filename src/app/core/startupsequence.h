@@ -36,7 +36,6 @@ struct StartupSteps
     std::function<bool()> libraryPresent;                   // optional: false on a first start
     std::function<StartupMessage()> firstStartMessage;      // shown when there is no library
     std::function<void()> openDatabase;                     // throws RuvoError
-    std::function<void()> createUpdateDialog;               // optional
     std::function<std::optional<VersionRow>()> readVersion; // throws RuvoError
     std::function<void(const QString &dbVer)> buildWindows; // dialogs, shell and its pages; throws RuvoError
     std::function<void(const StartupMessage &)> showMessage;

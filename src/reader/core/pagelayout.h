@@ -20,7 +20,6 @@ public:
     int pageCount() const { return m_sizes.size(); }
     QSizeF pageSize(int page) const;
 
-    void setGap(int gap) { m_gap = gap; }
     int gap() const { return m_gap; }
 
     // Places the pages at `scale` logical pixels per point. Without continuous layout only
@@ -58,5 +57,5 @@ private:
     QVector<int> m_slotTops;
     QSize m_content;
     double m_scale = 1.0;
-    int m_gap = 8;
+    const int m_gap = 8;
 };

@@ -1,6 +1,8 @@
 // Loads the engine module and hands it the openings (see pdfdocument.h).
 #include "reader/pdf/pdfdocument.h"
+
 #include "data/installlayout.h"
+#include "reader/pdf/pdfenginemodule.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,11 +13,9 @@
 
 namespace {
 
-using OpenFunction = PdfDocument *(*)(const QByteArray &bytes, QString *error);
-
 struct Engine
 {
-    OpenFunction open = nullptr;
+    PdfEngineOpenFunction open = nullptr;
     QString error;
 };
 
@@ -43,7 +43,7 @@ const Engine &engine()
             loaded.error = QStringLiteral("موتور PDF بار نشد: %1").arg(QString::fromLocal8Bit(dlerror()));
             return;
         }
-        loaded.open = reinterpret_cast<OpenFunction>(dlsym(module, "ruvoPdfEngineOpen"));
+        loaded.open = reinterpret_cast<PdfEngineOpenFunction>(dlsym(module, pdfEngineEntryPoint));
         if (!loaded.open)
             loaded.error = QStringLiteral("موتور PDF ناقص است: %1").arg(path);
     });

@@ -2,6 +2,7 @@
 #include "reader/pdf/pdfdocument.h"
 
 #include "reader/pdf/glyphtext.h"
+#include "reader/pdf/pdfenginemodule.h"
 
 #include <QBuffer>
 #include <QHash>
@@ -329,8 +330,7 @@ private:
 
 } // namespace
 
-// The engine module's one entry point (see pdfengine.h); the caller owns the document.
-extern "C" Q_DECL_EXPORT PdfDocument *ruvoPdfEngineOpen(const QByteArray &bytes, QString *error)
+PdfDocument *ruvoPdfEngineOpen(const QByteArray &bytes, QString *error)
 {
     auto fail = [error](const QString &text) -> PdfDocument * {
         if (error)

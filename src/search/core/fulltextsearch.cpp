@@ -1,6 +1,5 @@
 #include "search/core/fulltextsearch.h"
 
-#include "data/ftsquerysyntax.h"
 #include "data/librarydatabase.h"
 #include "data/ruvoerror.h"
 
@@ -30,11 +29,7 @@ const char kContextSql[] =
 FullTextSearch::FullTextSearch(const LibraryDatabase &db, const QString &matchExpression)
     : m_db(db)
 {
-    static const QStringList kColumns = {QStringLiteral("bookid"), QStringLiteral("pageno"),
-                                         QStringLiteral("content")};
-    m_engineExpression = db.hasEnhancedQuerySyntax()
-        ? matchExpression
-        : toStandardQuerySyntax(matchExpression, kColumns);
+    m_engineExpression = db.matchExpression(matchExpression);
 }
 
 std::optional<QVector<SearchHit>> FullTextSearch::hits(const std::atomic_bool *cancel) const

@@ -44,8 +44,7 @@ public:
     void setEnabled(bool enabled) { m_enabled = enabled; }
     bool isEnabled() const { return m_enabled; }
 
-    // The current picture; nothing before the first setting of the normal picture or paint.
-    bool hasCurrent() const { return m_hasCurrent; }
+    // The picture shown now.
     ButtonPicture current() const { return m_current; }
 
     // What painting draws now: the disabled picture while disabled (when there is one), else

@@ -34,7 +34,6 @@ struct FakeStart
             if (!databaseError.isEmpty())
                 throw RuvoError(databaseError);
         };
-        steps.createUpdateDialog = [this] { ran << QStringLiteral("update dialog"); };
         steps.readVersion = [this] {
             ran << QStringLiteral("version");
             if (versionQueryFails)
@@ -67,8 +66,7 @@ TEST(StartupSequence, AGoodLibraryBuildsTheWindowsInOrder)
     FakeStart start;
     EXPECT_EQ(start.run(), StartupOutcome::Run);
     EXPECT_EQ(start.ran, (QStringList{QStringLiteral("engine"), QStringLiteral("database"),
-                                      QStringLiteral("update dialog"), QStringLiteral("version"),
-                                      QStringLiteral("windows")}));
+                                      QStringLiteral("version"), QStringLiteral("windows")}));
     EXPECT_TRUE(start.messages.isEmpty());
     EXPECT_EQ(start.builtWithDbVer, QStringLiteral("1402.1"));
 }
