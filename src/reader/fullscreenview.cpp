@@ -25,32 +25,6 @@
 #include <QMouseEvent>
 #include <QScreen>
 
-namespace {
-
-QLabel *barLabel(QWidget *bar, const QRect &place, const QFont &font)
-{
-    auto *label = new QLabel(bar);
-    label->setGeometry(place);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, theme::colour::paper);
-    label->setPalette(palette);
-    return label;
-}
-
-StateButton *barButton(QWidget *bar, const QRect &place, const ButtonPictures &pictures,
-                       const QString &hint)
-{
-    auto *button = new StateButton(bar);
-    button->setPictures(pictures);
-    button->move(place.topLeft());
-    button->setToolTip(hint);
-    return button;
-}
-
-} // namespace
-
 FullScreenView::FullScreenView(const QString &dataFolder, QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_dataFolder(dataFolder),
@@ -84,7 +58,6 @@ FullScreenView::FullScreenView(const QString &dataFolder, QWidget *parent)
     connect(m_view, &PdfView::printStatus, m_printPanel, &PrintProgressPanel::report);
     connect(m_view, &PdfView::printFailed, this,
             [this] { showMessageBox(this, QMessageBox::Warning, printFailedText()); });
-    connect(m_view, &PdfView::pageChange, this, [this](int page) { m_pageBox->showPage(page); });
 }
 
 void FullScreenView::buildToolbar()
@@ -102,53 +75,29 @@ void FullScreenView::buildToolbar()
     m_barGround->setPicture(art.background);
     m_barGround->installEventFilter(this);
 
-    m_print = barButton(m_bar, art::fullbar::print, art.print, QStringLiteral("پرینت کتاب"));
-    m_copyText = barButton(m_bar, art::fullbar::copyText, art.copyText,
-                           QStringLiteral("یادداشت برداری"));
-    m_zoomButton = barButton(m_bar, art::fullbar::zoomDrop, art.zoomDrop, QString());
-    m_first = barButton(m_bar, art::fullbar::first, art.first, QStringLiteral("اولین صفحه"));
-    m_back = barButton(m_bar, art::fullbar::back, art.back, QStringLiteral("صفحه قبل"));
-    m_next = barButton(m_bar, art::fullbar::next, art.next, QStringLiteral("صفحه بعد"));
-    m_end = barButton(m_bar, art::fullbar::end, art.end, QStringLiteral("آخرین صفحه"));
-    m_info = barButton(m_bar, art::fullbar::info, art.info, QStringLiteral("مشخصات"));
-    m_exit = barButton(m_bar, art::fullbar::exit, art.exit, QStringLiteral("بازگشت به صفحه قبل"));
-
-    m_handImage = new PictureLabel(m_bar);
-    m_handImage->move(art::fullbar::hand.topLeft());
-    m_selectImage = new PictureLabel(m_bar);
-    m_selectImage->move(art::fullbar::select.topLeft());
-    m_modes = new ViewModeImages(m_handImage, m_selectImage, art.modes, m_view, this);
-
-    m_pageBox = new PageNumberBox(m_bar);
-    m_pageBox->setGeometry(art::fullbar::pageBox);
-    m_pageBox->setFont(theme::font(Face::Interface, 11));
-    m_pageBox->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid %3;"
-                                            " border-radius: 3px; padding: 0; }")
-                                 .arg(colour::card.name(), colour::ink.name(),
-                                      colour::brassLight.name()));
-    m_pages = barLabel(m_bar, art::fullbar::pages, theme::font(Face::Interface, 11, QFont::Bold));
-    m_title = barLabel(m_bar, art::fullbar::title, theme::font(Face::Heading, 12, QFont::Bold));
-    m_title->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-    m_title->setContentsMargins(0, 0, 6, 0);
-    m_zoomLabel = barLabel(m_bar, art::fullbar::zoomLabel, theme::font(Face::Interface, 11, QFont::Bold));
+    namespace place = art::fullbar;
+    PageControlPlaces places{place::print, place::copyText, place::hand, place::select, place::zoomDrop,
+                             place::zoomLabel, place::first, place::back, place::pageBox, place::next,
+                             place::end, place::pages, place::title, place::info, place::exit};
+    places.titlePixelSize = 12;
+    places.titleMargins = QMargins(0, 0, 6, 0);
+    m_controls = PageControls::make(m_bar, places);
+    m_controls.setPictures(art);
+    m_modes = new ViewModeImages(m_controls.hand, m_controls.select, art.modes, m_view, this);
 
     // The list opens over the page, so it belongs to the window, not to the bar.
-    m_zoomList = new ZoomList(m_zoomLabel, this);
-    followZoom(m_view, m_zoomList, m_zoomLabel);
+    m_zoomList = new ZoomList(m_controls.zoomLabel, this);
+    followZoom(m_view, m_zoomList, m_controls.zoomLabel);
     m_zoomList->resize(51, 175);
     m_zoomList->showEntry(0);
 
-    connect(m_first, &StateButton::clicked, m_view, &PdfView::gotoFirstPage);
-    connect(m_back, &StateButton::clicked, m_view, &PdfView::gotoPreviousPage);
-    connect(m_next, &StateButton::clicked, m_view, &PdfView::gotoNextPage);
-    connect(m_end, &StateButton::clicked, m_view, &PdfView::gotoLastPage);
-    connect(m_pageBox, &PageNumberBox::pageEntered, m_view, &PdfView::setCurrentPage);
-    connect(m_zoomButton, &StateButton::clicked, this, &FullScreenView::toggleZoomList);
+    m_controls.turnPagesOf(m_view);
+    connect(m_controls.zoomDrop, &StateButton::clicked, this, &FullScreenView::toggleZoomList);
     connect(m_zoomList, &ZoomList::chosen, this, [this](int index) { applyZoomEntry(m_view, index); });
-    connect(m_print, &StateButton::clicked, this, &FullScreenView::printBook);
-    connect(m_copyText, &StateButton::clicked, this, [this] { Q_EMIT captureRequested(m_view); });
-    connect(m_info, &StateButton::clicked, this, [this] { Q_EMIT informationRequested(this); });
-    connect(m_exit, &StateButton::clicked, this, &FullScreenView::leaveWithPage);
+    connect(m_controls.print, &StateButton::clicked, this, &FullScreenView::printBook);
+    connect(m_controls.copyText, &StateButton::clicked, this, [this] { Q_EMIT captureRequested(m_view); });
+    connect(m_controls.info, &StateButton::clicked, this, [this] { Q_EMIT informationRequested(this); });
+    connect(m_controls.exit, &StateButton::clicked, this, &FullScreenView::leaveWithPage);
 }
 
 void FullScreenView::showFor(const Source &source)
@@ -168,17 +117,17 @@ void FullScreenView::prepare(const Source &source, const QSize &size)
     m_handBack = false;
     resize(size);
     placeFor(size);
-    m_title->setText(source.title);
-    m_pages->setText(source.pages);
+    m_controls.title->setText(source.title);
+    m_controls.pages->setText(source.pages);
 
     m_view->setEnableSelect(false);
     m_view->setContinuousMode(true);
     m_view->setEnableMouseEvents(true);
     m_view->loadDocument(source.readerView ? source.readerView->document() : nullptr);
-    m_pageBox->setPageCount(m_view->numPages());
+    m_controls.pageBox->setPageCount(m_view->numPages());
     if (source.readerView)
         m_view->setCurrentPage(source.readerView->currentPage());
-    m_pageBox->showPage(m_view->currentPage());
+    m_controls.pageBox->showPage(m_view->currentPage());
     m_coupler->followPage();
 
     m_bar->raise();
@@ -209,12 +158,12 @@ void FullScreenView::placeFor(const QSize &size)
 
 QString FullScreenView::titleText() const
 {
-    return m_title->text();
+    return m_controls.title->text();
 }
 
 QString FullScreenView::pagesText() const
 {
-    return m_pages->text();
+    return m_controls.pages->text();
 }
 
 void FullScreenView::toggleZoomList()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reader/pagecontrols.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -42,17 +44,17 @@ public:
     ImageScrollbar *scrollbar() const { return m_scrollbar; }
     QWidget *toolbar() const { return m_bar; }
     ZoomList *zoomList() const { return m_zoomList; }
-    QLabel *zoomLabel() const { return m_zoomLabel; }
-    PageNumberBox *pageBox() const { return m_pageBox; }
+    QLabel *zoomLabel() const { return m_controls.zoomLabel; }
+    PageNumberBox *pageBox() const { return m_controls.pageBox; }
     PrintProgressPanel *printPanel() const { return m_printPanel; }
     PictureLabel *track() const { return m_track; }
     QString titleText() const;
     QString pagesText() const;
-    StateButton *exitButton() const { return m_exit; }
-    StateButton *zoomButton() const { return m_zoomButton; }
-    StateButton *printButton() const { return m_print; }
-    StateButton *infoButton() const { return m_info; }
-    StateButton *copyTextButton() const { return m_copyText; }
+    StateButton *exitButton() const { return m_controls.exit; }
+    StateButton *zoomButton() const { return m_controls.zoomDrop; }
+    StateButton *printButton() const { return m_controls.print; }
+    StateButton *infoButton() const { return m_controls.info; }
+    StateButton *copyTextButton() const { return m_controls.copyText; }
     ViewModeImages *modes() const { return m_modes; }
 
     // The zoom button: hides a visible list, else opens it under the bar, or above a bar that
@@ -84,22 +86,8 @@ private:
     PageThumbCoupler *m_coupler;
     QWidget *m_bar;
     PictureLabel *m_barGround;
-    StateButton *m_print;
-    StateButton *m_copyText;
-    StateButton *m_zoomButton;
-    StateButton *m_first;
-    StateButton *m_back;
-    StateButton *m_next;
-    StateButton *m_end;
-    StateButton *m_info;
-    StateButton *m_exit;
-    PictureLabel *m_handImage;
-    PictureLabel *m_selectImage;
+    PageControls m_controls;
     ViewModeImages *m_modes;
-    PageNumberBox *m_pageBox;
-    QLabel *m_pages;
-    QLabel *m_title;
-    QLabel *m_zoomLabel;
     ZoomList *m_zoomList;
     PrintProgressPanel *m_printPanel;
 

@@ -64,30 +64,6 @@ private:
     PdfView *m_view;
 };
 
-// The button gets its pictures on the page's first show; until then it already has its
-// place and size.
-StateButton *button(QWidget *page, const QRect &place, const QString &hint = QString())
-{
-    auto *b = new StateButton(page);
-    b->setGeometry(place);
-    if (!hint.isEmpty())
-        b->setToolTip(hint);
-    return b;
-}
-
-QLabel *barLabel(QWidget *page, const QRect &place, const QFont &font)
-{
-    auto *label = new QLabel(page);
-    label->setGeometry(place);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    label->setTextFormat(Qt::PlainText);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, theme::colour::paper);
-    label->setPalette(palette);
-    return label;
-}
-
 } // namespace
 
 QString ReaderPage::noPdfText()
@@ -129,8 +105,7 @@ void ReaderPage::completeBuilding()
 
     m_view = new PdfView(this);
     buildViewer();
-    buildToolBar();
-    buildPageBar();
+    buildBars();
 
     m_scrollbar = new ImageScrollbar(scrollbars::readerPage(), art::verticalThumb(), this);
     m_coupler = new PageThumbCoupler(m_scrollbar, m_view, scrollbars::readerPageTrackLength, this);
@@ -153,11 +128,11 @@ void ReaderPage::completeBuilding()
     connect(m_view, &PdfView::printFailed, this, [this] { showMessage(QMessageBox::Warning, printFailedText()); });
 
     // The list opens over the view, so it is made last to lie in front.
-    m_zoomList = new ZoomList(m_zoomLabel, this);
+    m_zoomList = new ZoomList(m_controls.zoomLabel, this);
     m_zoomList->setObjectName(QStringLiteral("listzoom"));
     m_zoomList->setGeometry(place::zoomList);
     connect(m_zoomList, &ZoomList::chosen, this, [this](int index) { applyZoomEntry(m_view, index); });
-    followZoom(m_view, m_zoomList, m_zoomLabel);
+    followZoom(m_view, m_zoomList, m_controls.zoomLabel);
 
     // The second view of the same publication, made once and shown again and again.
     m_fullView = new FullScreenView(QFileInfo(m_home.databaseFile()).absolutePath(), this);
@@ -196,68 +171,29 @@ void ReaderPage::buildViewer()
     m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     followPointerWhileDragging(m_view);
     m_view->viewport()->installEventFilter(this);
-    connect(m_view, &PdfView::pageChange, this, [this](int page) { m_pageBox->showPage(page); });
 }
 
-void ReaderPage::buildToolBar()
+void ReaderPage::buildBars()
 {
-    using namespace theme;
-    m_print = button(this, place::print, QStringLiteral("پرینت کتاب"));
-    m_copyText = button(this, place::copyText, QStringLiteral("یادداشت برداری"));
-    m_fullScreen = button(this, place::fullScreen, QStringLiteral("نمایش تمام صفحه"));
-    m_zoomButton = button(this, place::zoomDrop);
-    m_infoButton = button(this, place::info, QStringLiteral("مشخصات"));
+    PageControlPlaces places{place::print, place::copyText, place::hand, place::select, place::zoomDrop,
+                             place::zoomLabel, place::first, place::back, place::pageBox, place::next,
+                             place::end, place::pages, place::title, place::info, place::exit};
+    places.titlePixelSize = 13;
+    places.titleMargins = QMargins(4, 0, 6, 0);
+    m_controls = PageControls::make(this, places);
+    m_fullScreen = barButton(this, place::fullScreen, QStringLiteral("نمایش تمام صفحه"));
+    m_note = barButton(this, place::note, QStringLiteral("مشاهده یادداشت های ذخیره شده"));
+    m_modes = new ViewModeImages(m_controls.hand, m_controls.select, art::ModePictures{}, m_view, this);
+    m_controls.hand->setGeometry(place::hand); // sized before their pictures come
+    m_controls.select->setGeometry(place::select);
 
-    m_handImage = new PictureLabel(this);
-    m_handImage->setObjectName(QStringLiteral("img_hand"));
-    m_handImage->move(place::hand.topLeft());
-    m_selectImage = new PictureLabel(this);
-    m_selectImage->setObjectName(QStringLiteral("img_select"));
-    m_selectImage->move(place::select.topLeft());
-    m_modes = new ViewModeImages(m_handImage, m_selectImage, art::ModePictures{}, m_view, this);
-    m_handImage->setGeometry(place::hand); // sized before their pictures come
-    m_selectImage->setGeometry(place::select);
-
-    m_zoomLabel = barLabel(this, place::zoomLabel, theme::font(Face::Interface, 11, QFont::Bold));
-    m_zoomLabel->setObjectName(QStringLiteral("lblzoom"));
-    m_pages = barLabel(this, place::pages, theme::font(Face::Interface, 11, QFont::Bold));
-    m_pages->setObjectName(QStringLiteral("lblpages"));
-    m_title = barLabel(this, place::title, theme::font(Face::Heading, 13, QFont::Bold));
-    m_title->setObjectName(QStringLiteral("lbltitle"));
-    m_title->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-    m_title->setContentsMargins(4, 0, 6, 0);
-
-    connect(m_print, &StateButton::clicked, this, &ReaderPage::printBook);
-    connect(m_copyText, &StateButton::clicked, this, [this] { Q_EMIT captureRequested(m_view); });
+    m_controls.turnPagesOf(m_view);
+    connect(m_controls.print, &StateButton::clicked, this, &ReaderPage::printBook);
+    connect(m_controls.copyText, &StateButton::clicked, this, [this] { Q_EMIT captureRequested(m_view); });
     connect(m_fullScreen, &StateButton::clicked, this, &ReaderPage::showFullScreen);
-    connect(m_zoomButton, &StateButton::clicked, this, &ReaderPage::toggleZoomList);
-    connect(m_infoButton, &StateButton::clicked, this, [this] { showBookInformation(this); });
-}
-
-void ReaderPage::buildPageBar()
-{
-    using namespace theme;
-    m_exit = button(this, place::exit, QStringLiteral("بازگشت به صفحه قبل"));
-    m_first = button(this, place::first, QStringLiteral("اولین صفحه"));
-    m_back = button(this, place::back, QStringLiteral("صفحه قبل"));
-    m_next = button(this, place::next, QStringLiteral("صفحه بعد"));
-    m_end = button(this, place::end, QStringLiteral("آخرین صفحه"));
-    m_note = button(this, place::note, QStringLiteral("مشاهده یادداشت های ذخیره شده"));
-
-    m_pageBox = new PageNumberBox(this);
-    m_pageBox->setObjectName(QStringLiteral("enpage"));
-    m_pageBox->setGeometry(place::pageBox);
-    m_pageBox->setFont(theme::font(Face::Interface, 11));
-    m_pageBox->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid %3;"
-                                            " border-radius: 3px; padding: 0; }")
-                                 .arg(colour::card.name(), colour::ink.name(), colour::brassLight.name()));
-
-    connect(m_exit, &StateButton::clicked, this, [this] { Q_EMIT navigationRequested(NavControl::Back); });
-    connect(m_first, &StateButton::clicked, m_view, &PdfView::gotoFirstPage);
-    connect(m_back, &StateButton::clicked, m_view, &PdfView::gotoPreviousPage);
-    connect(m_next, &StateButton::clicked, m_view, &PdfView::gotoNextPage);
-    connect(m_end, &StateButton::clicked, m_view, &PdfView::gotoLastPage);
-    connect(m_pageBox, &PageNumberBox::pageEntered, m_view, &PdfView::setCurrentPage);
+    connect(m_controls.zoomDrop, &StateButton::clicked, this, &ReaderPage::toggleZoomList);
+    connect(m_controls.info, &StateButton::clicked, this, [this] { showBookInformation(this); });
+    connect(m_controls.exit, &StateButton::clicked, this, [this] { Q_EMIT navigationRequested(NavControl::Back); });
     connect(m_note, &StateButton::clicked, this, &ReaderPage::notesRequested);
 }
 
@@ -273,10 +209,10 @@ void ReaderPage::loadpdf(qint64 idx)
         m_info = opening.info;
         m_view->closeFile();
         m_buffer = QByteArray();
-        m_pageBox->setPageCount(0);
-        m_pageBox->showPage(0);
+        m_controls.pageBox->setPageCount(0);
+        m_controls.pageBox->showPage(0);
         showTitle(::persianDigits(m_info.titleText()));
-        m_pages->setText(m_info.id ? m_info.pagesText() : QString());
+        m_controls.pages->setText(m_info.id ? m_info.pagesText() : QString());
         showMessage(QMessageBox::Information, noPdfText());
         return;
     case PublicationOpening::Outcome::Failed:
@@ -292,19 +228,19 @@ void ReaderPage::loadpdf(qint64 idx)
     m_buffer = opening.bytes;
     m_hitMarker->cancel(); // marks found on the page of the last publication are no longer wanted
     m_view->loadDocument(std::move(opening.document));
-    m_pageBox->setPageCount(m_view->numPages());
-    m_pageBox->showPage(m_view->currentPage());
+    m_controls.pageBox->setPageCount(m_view->numPages());
+    m_controls.pageBox->showPage(m_view->currentPage());
     showTitle(::persianDigits(m_info.titleText()));
-    m_pages->setText(m_info.pagesText());
+    m_controls.pages->setText(m_info.pagesText());
     m_pdfLoaded = true;
 }
 
 void ReaderPage::showTitle(const QString &title)
 {
     m_titleText = title;
-    const QRect room = m_title->contentsRect();
-    m_title->setText(m_title->fontMetrics().elidedText(title, Qt::ElideRight, room.width()));
-    m_title->setToolTip(title);
+    const QRect room = m_controls.title->contentsRect();
+    m_controls.title->setText(m_controls.title->fontMetrics().elidedText(title, Qt::ElideRight, room.width()));
+    m_controls.title->setToolTip(title);
 }
 
 void ReaderPage::openFromBrowser(qint64 idx, bool fitWidth)
@@ -389,7 +325,7 @@ void ReaderPage::showFullScreen()
 {
     completeBuilding();
     m_zoomList->hide();
-    m_fullView->showFor({m_view, m_titleText, m_pages->text()});
+    m_fullView->showFor({m_view, m_titleText, m_controls.pages->text()});
 }
 
 void ReaderPage::showBookInformation(QWidget *over)
@@ -422,7 +358,7 @@ void ReaderPage::activate()
     m_view->setContinuousMode(true);
     m_view->setEnableMouseEvents(true);
     m_modes->setHandMode();
-    m_zoomLabel->setText(zoomentries::texts().at(0));
+    m_controls.zoomLabel->setText(zoomentries::texts().at(0));
     Q_EMIT firstShowing();
     m_activating = false;
     m_firstActivation = false;
@@ -435,12 +371,9 @@ void ReaderPage::ensurePictures()
     m_picturesDrawn = true;
     const art::ReaderPageArt art = art::readerPage();
     m_background->setPicture(art.background);
-    for (const auto &[b, pictures] :
-         {std::pair{m_print, &art.print}, {m_copyText, &art.copyText},
-          {m_fullScreen, &art.fullScreen}, {m_zoomButton, &art.zoomDrop},
-          {m_infoButton, &art.info}, {m_exit, &art.exit}, {m_first, &art.first},
-          {m_back, &art.back}, {m_next, &art.next}, {m_end, &art.end}, {m_note, &art.note}})
-        b->setPictures(*pictures);
+    m_controls.setPictures(art);
+    m_fullScreen->setPictures(art.fullScreen);
+    m_note->setPictures(art.note);
     m_modes->setPictures(art.modes);
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/libraryhome.h"
 #include "reader/core/openbookinfo.h"
+#include "reader/pagecontrols.h"
 #include "search/core/hitmarker.h"
 #include "widgets/shellpage.h"
 
@@ -108,30 +109,30 @@ public:
     void showMessage(QMessageBox::Icon icon, const QString &text);
 
     PdfView *view() const { return m_view; }
-    PageNumberBox *pageBox() const { return m_pageBox; }
+    PageNumberBox *pageBox() const { return m_controls.pageBox; }
     QString titleText() const { return m_titleText; }
-    QLabel *titleLabel() const { return m_title; }
-    QLabel *pagesLabel() const { return m_pages; }
-    QLabel *zoomLabel() const { return m_zoomLabel; }
+    QLabel *titleLabel() const { return m_controls.title; }
+    QLabel *pagesLabel() const { return m_controls.pages; }
+    QLabel *zoomLabel() const { return m_controls.zoomLabel; }
     ZoomList *zoomList() const { return m_zoomList; }
     PrintProgressPanel *printPanel() const { return m_printPanel; }
     ViewModeImages *modes() const { return m_modes; }
-    PictureLabel *handImage() const { return m_handImage; }
-    PictureLabel *selectImage() const { return m_selectImage; }
+    PictureLabel *handImage() const { return m_controls.hand; }
+    PictureLabel *selectImage() const { return m_controls.select; }
     ImageScrollbar *pageScrollbar() const { return m_scrollbar; }
     ReaderPanels *panels() const { return m_panels; }
     FullScreenView *fullScreenView() const { return m_fullView; }
     PictureLabel *background() const { return m_background; }
-    StateButton *printButton() const { return m_print; }
-    StateButton *copyTextButton() const { return m_copyText; }
+    StateButton *printButton() const { return m_controls.print; }
+    StateButton *copyTextButton() const { return m_controls.copyText; }
     StateButton *fullScreenButton() const { return m_fullScreen; }
-    StateButton *zoomButton() const { return m_zoomButton; }
-    StateButton *infoButton() const { return m_infoButton; }
-    StateButton *exitButton() const { return m_exit; }
-    StateButton *firstButton() const { return m_first; }
-    StateButton *backButton() const { return m_back; }
-    StateButton *nextButton() const { return m_next; }
-    StateButton *endButton() const { return m_end; }
+    StateButton *zoomButton() const { return m_controls.zoomDrop; }
+    StateButton *infoButton() const { return m_controls.info; }
+    StateButton *exitButton() const { return m_controls.exit; }
+    StateButton *firstButton() const { return m_controls.first; }
+    StateButton *backButton() const { return m_controls.back; }
+    StateButton *nextButton() const { return m_controls.next; }
+    StateButton *endButton() const { return m_controls.end; }
     StateButton *noteButton() const { return m_note; }
     bool firstActivationDone() const { return !m_firstActivation; }
 
@@ -156,8 +157,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildToolBar();
-    void buildPageBar();
+    void buildBars();
     void ensurePictures();
     void buildViewer();
     void buildPanels();
@@ -169,28 +169,14 @@ private:
     LibraryDatabase &m_db;
     const LibraryHome m_home;
     SidePanelMaker m_makePanels;
+    PageControls m_controls;
     bool m_built = false;
     bool m_picturesDrawn = false;
     PictureLabel *m_background = nullptr;
     PdfView *m_view = nullptr;
-    StateButton *m_print = nullptr;
-    StateButton *m_copyText = nullptr;
     StateButton *m_fullScreen = nullptr;
-    PictureLabel *m_handImage = nullptr;
-    PictureLabel *m_selectImage = nullptr;
     ViewModeImages *m_modes = nullptr;
-    StateButton *m_zoomButton = nullptr;
-    QLabel *m_zoomLabel = nullptr;
     ZoomList *m_zoomList = nullptr;
-    QLabel *m_pages = nullptr;
-    QLabel *m_title = nullptr;
-    StateButton *m_infoButton = nullptr;
-    StateButton *m_exit = nullptr;
-    StateButton *m_first = nullptr;
-    StateButton *m_back = nullptr;
-    PageNumberBox *m_pageBox = nullptr;
-    StateButton *m_next = nullptr;
-    StateButton *m_end = nullptr;
     StateButton *m_note = nullptr;
     ImageScrollbar *m_scrollbar = nullptr;
     PageThumbCoupler *m_coupler = nullptr;
