@@ -55,6 +55,17 @@ TEST_F(FullScreenViewTest, ShowsTheReaderPagesDocumentPageAndLabels)
     EXPECT_EQ(view.scrollbar()->place(), 3 * 716 / 40 + 12);
 }
 
+// The title is shown as typed, as on the reader page: markup in a title is not obeyed.
+TEST_F(FullScreenViewTest, ATitleWithMarkupShowsAsTyped)
+{
+    auto picture = [&](const QString &title) {
+        view.prepare({&reader, title, QStringLiteral("40")}, screen768);
+        return view.findChild<QLabel *>(QStringLiteral("lbltitle"))->grab().toImage();
+    };
+    // The title's face is bold already, so obeyed markup would draw the same picture.
+    EXPECT_NE(picture(QStringLiteral("<b>باغ</b>")), picture(QStringLiteral("باغ")));
+}
+
 TEST_F(FullScreenViewTest, TrackAndThumbOnAScreen768High)
 {
     view.prepare(source(), screen768);
