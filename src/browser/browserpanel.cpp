@@ -15,7 +15,6 @@
 #include "widgets/boxscrollcoupler.h"
 #include "widgets/historycombo.h"
 #include "widgets/imagescrollbar.h"
-#include "widgets/messagebox.h"
 #include "widgets/statebutton.h"
 #include "widgets/waitcursor.h"
 
@@ -109,8 +108,6 @@ void BrowserPanel::buildFindControls(const LibraryHome &home)
     m_historyList->setObjectName(QStringLiteral("ListFind"));
     m_historyList->setGeometry(art::browser::historyList);
     m_historyList->setLayoutDirection(Qt::RightToLeft);
-    m_historyList->setFont(theme::font(theme::Face::Interface, 13));
-    m_historyList->setUniformItemSizes(true);
     m_historyList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_historyList->setMouseTracking(true);
     m_historyList->setItemDelegate(new EntryDelegate(listscrolling::kEntryHeight,
@@ -119,11 +116,7 @@ void BrowserPanel::buildFindControls(const LibraryHome &home)
                                      .arg(theme::colour::card.name(), theme::colour::inkSoft.name()));
 
     m_history = new HistoryCombo(m_findBox, m_historyDrop, m_historyList, home.findHistoryFile(), this);
-    connect(m_historyDrop, &StateButton::clicked, m_history, &HistoryCombo::toggleList);
     connect(m_history, &HistoryCombo::submitted, this, &BrowserPanel::findNext);
-    connect(m_history, &HistoryCombo::historyNotSaved, this, [this](const QString &message) {
-        showMessageBox(this, QMessageBox::Warning, message);
-    });
 }
 
 void BrowserPanel::buildViews(BrowserContents contents)

@@ -132,17 +132,11 @@ void SearchPanel::buildControls(const LibraryHome &home)
     m_historyList->setObjectName(QStringLiteral("ListSearch"));
     m_historyList->setGeometry(historyList);
     m_historyList->setItemDelegate(new HistoryEntryDelegate(m_historyList));
-    m_historyList->setUniformItemSizes(true);
-    m_historyList->setFont(theme::font(theme::Face::Interface, 13));
     m_historyList->setFrameShape(QFrame::Box);
     m_historyList->setStyleSheet(viewStyle() + QStringLiteral("QListWidget { border: 1px solid %1; }")
                                                    .arg(colourName(theme::colour::teal)));
     m_history = new HistoryCombo(m_query, drop, m_historyList, home.searchHistoryFile(), this);
-    connect(drop, &StateButton::clicked, m_history, &HistoryCombo::toggleList);
     connect(m_history, &HistoryCombo::submitted, this, &SearchPanel::runSearch);
-    connect(m_history, &HistoryCombo::historyNotSaved, this, [this](const QString &message) {
-        showMessageBox(this, QMessageBox::Warning, message);
-    });
 
     const struct { const char *name; Pictures pictures; QRect place; QChar op; } ops[] = {
         {"btnAnd", &art::SearchPanelArt::andOperator, andButton, QLatin1Char('&')},

@@ -1,8 +1,10 @@
 #include "widgets/historycombo.h"
 
 #include "data/ruvoerror.h"
+#include "look/theme.h"
+#include "widgets/messagebox.h"
+#include "widgets/statebutton.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -37,18 +39,17 @@ private:
 
 } // namespace
 
-HistoryCombo::HistoryCombo(QLineEdit *box, QAbstractButton *dropButton, QListWidget *list,
-                           const QString &historyPath, QObject *parent)
-    : HistoryCombo(box, static_cast<QWidget *>(dropButton), list, historyPath, parent)
-{
-    connect(dropButton, &QAbstractButton::clicked, this, &HistoryCombo::toggleList);
-}
-
-HistoryCombo::HistoryCombo(QLineEdit *box, QWidget *dropButton, QListWidget *list,
-                           const QString &historyPath, QObject *parent)
-    : QObject(parent), m_box(box), m_dropButton(dropButton), m_list(list), m_history(historyPath)
+HistoryCombo::HistoryCombo(QLineEdit *box, StateButton *dropButton, QListWidget *list,
+                           const QString &historyPath, QWidget *owner)
+    : QObject(owner), m_box(box), m_dropButton(dropButton), m_list(list), m_history(historyPath)
 {
     m_list->hide();
+    m_list->setUniformItemSizes(true);
+    m_list->setFont(theme::font(theme::Face::Interface, 13));
+    // A press on the drop button is left to its click.
+    connect(m_dropButton, &StateButton::clicked, this, &HistoryCombo::toggleList);
+    connect(this, &HistoryCombo::historyNotSaved, owner,
+            [owner](const QString &message) { showMessageBox(owner, QMessageBox::Warning, message); });
     m_box->installEventFilter(this);
     m_list->installEventFilter(this);
     m_list->viewport()->installEventFilter(this);

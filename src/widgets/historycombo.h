@@ -5,9 +5,9 @@
 
 #include <QObject>
 
-class QAbstractButton;
 class QLineEdit;
 class QListWidget;
+class StateButton;
 
 // Drives a text box with a history of typed texts: the find box of the library browser and the
 // search box of the search panel. The three controls belong to the page, which places them (the
@@ -24,12 +24,10 @@ class HistoryCombo : public QObject
     Q_OBJECT
 
 public:
-    HistoryCombo(QLineEdit *box, QAbstractButton *dropButton, QListWidget *list,
-                 const QString &historyPath, QObject *parent = nullptr);
-    // The same for a drop button of the program's own kind, whose click the page connects to
-    // toggleList(); a press on it is left to that click.
-    HistoryCombo(QLineEdit *box, QWidget *dropButton, QListWidget *list,
-                 const QString &historyPath, QObject *parent = nullptr);
+    // The list gets the look both panels give it (rows of one height, the interface face);
+    // a history file that cannot be written or read is told in a warning box over `owner`.
+    HistoryCombo(QLineEdit *box, StateButton *dropButton, QListWidget *list,
+                 const QString &historyPath, QWidget *owner);
     ~HistoryCombo() override;
 
     // Replaces the list's entries with the history file's, when the file exists.
@@ -57,7 +55,7 @@ private:
     void submit();
 
     QLineEdit *m_box;
-    QWidget *m_dropButton;
+    StateButton *m_dropButton;
     QObject *m_pressWatcher;
     QListWidget *m_list;
     HistoryFile m_history;

@@ -1,4 +1,5 @@
 #include "widgets/historycombo.h"
+#include "widgets/statebutton.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -7,7 +8,6 @@
 #include <functional>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -42,11 +42,11 @@ protected:
     QWidget panel;
     QWidget *page = new QWidget(&panel); // the page that holds the combo
     QLineEdit *box = new QLineEdit(page);
-    QPushButton *drop = new QPushButton(page);
+    StateButton *drop = new StateButton(page);
     QListWidget *list = new QListWidget(page);
     QWidget *view = new QWidget(page);         // a page view that takes no focus
     QLineEdit *other = new QLineEdit(page);    // another control
-    HistoryCombo combo{box, drop, list, historyPath};
+    HistoryCombo combo{box, drop, list, historyPath, page};
 };
 
 } // namespace
@@ -66,7 +66,7 @@ TEST_F(HistoryComboTest, TypingCompletesAndBackspaceShortens)
 
 TEST_F(HistoryComboTest, DropDownChoiceFillsTheBox)
 {
-    drop->click();
+    QTest::mouseClick(drop, Qt::LeftButton);
     ASSERT_TRUE(list->isVisible());
     EXPECT_EQ(list->count(), 3);
     EXPECT_EQ(list->height(), 3 * 23 + 2);
@@ -76,8 +76,8 @@ TEST_F(HistoryComboTest, DropDownChoiceFillsTheBox)
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(box->text(), QStringLiteral("قانون کار"));
 
-    drop->click();
-    drop->click();
+    QTest::mouseClick(drop, Qt::LeftButton);
+    QTest::mouseClick(drop, Qt::LeftButton);
     EXPECT_FALSE(list->isVisible());
 }
 
@@ -121,7 +121,7 @@ TEST_F(HistoryComboTest, TheListClosesAsADropDownCloses)
     };
     int which = 0;
     for (const auto &close : closers) {
-        drop->click();
+        QTest::mouseClick(drop, Qt::LeftButton);
         ASSERT_TRUE(list->isVisible()) << which;
         close();
         EXPECT_FALSE(list->isVisible()) << which;
@@ -129,7 +129,7 @@ TEST_F(HistoryComboTest, TheListClosesAsADropDownCloses)
     }
 
     // A press inside the list or on the box leaves it open; so does going between them.
-    drop->click();
+    QTest::mouseClick(drop, Qt::LeftButton);
     QMouseEvent inside(QEvent::MouseButtonPress, QPointF(5, 5), list->mapToGlobal(QPointF(5, 5)),
                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(list->viewport(), &inside);
