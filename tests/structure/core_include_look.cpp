@@ -1,0 +1,2 @@
+// Must not compile: the window-free core sees no widget code.
+#include "look/theme.h"

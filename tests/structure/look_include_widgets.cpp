@@ -1,0 +1,2 @@
+// Must not compile: the look lies below the widgets.
+#include "widgets/statebutton.h"

@@ -1,0 +1,2 @@
+// Must not compile: a page never includes another page; the shell joins them.
+#include "search/searchpanel.h"
