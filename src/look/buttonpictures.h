@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/core/statebuttonmodel.h"
+
 #include <QPixmap>
 
 // The five pictures of a picture button; an empty (null) picture is not set.

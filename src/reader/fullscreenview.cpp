@@ -76,11 +76,10 @@ void FullScreenView::buildToolbar()
     m_barGround->installEventFilter(this);
 
     namespace place = art::fullbar;
-    PageControlPlaces places{place::print, place::copyText, place::hand, place::select, place::zoomDrop,
+    const PageControlPlaces places{place::print, place::copyText, place::hand, place::select, place::zoomDrop,
                              place::zoomLabel, place::first, place::back, place::pageBox, place::next,
-                             place::end, place::pages, place::title, place::info, place::exit};
-    places.titlePixelSize = 12;
-    places.titleMargins = QMargins(0, 0, 6, 0);
+                             place::end, place::pages, place::title, place::info, place::exit,
+                             12, QMargins(0, 0, 6, 0)};
     m_controls = PageControls::make(m_bar, places);
     m_controls.setPictures(art);
     m_modes = new ViewModeImages(m_controls.hand, m_controls.select, art.modes, m_view, this);

@@ -175,11 +175,10 @@ void ReaderPage::buildViewer()
 
 void ReaderPage::buildBars()
 {
-    PageControlPlaces places{place::print, place::copyText, place::hand, place::select, place::zoomDrop,
+    const PageControlPlaces places{place::print, place::copyText, place::hand, place::select, place::zoomDrop,
                              place::zoomLabel, place::first, place::back, place::pageBox, place::next,
-                             place::end, place::pages, place::title, place::info, place::exit};
-    places.titlePixelSize = 13;
-    places.titleMargins = QMargins(4, 0, 6, 0);
+                             place::end, place::pages, place::title, place::info, place::exit,
+                             13, QMargins(4, 0, 6, 0)};
     m_controls = PageControls::make(this, places);
     m_fullScreen = barButton(this, place::fullScreen, QStringLiteral("نمایش تمام صفحه"));
     m_note = barButton(this, place::note, QStringLiteral("مشاهده یادداشت های ذخیره شده"));

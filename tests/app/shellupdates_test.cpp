@@ -300,6 +300,7 @@ TEST(ShellUpdates, APublishersPackageIsListedInstalledFoundAndOpened)
     EXPECT_EQ(hits.first().bookId, 31);
     EXPECT_EQ(hits.first().pageNo, 2);
 
+    ReaderPage *reader = run.session->shell()->readerPage();
     reader->openFromBrowser(31, true);
     EXPECT_TRUE(reader->pdfLoaded());
     EXPECT_EQ(reader->searchIdx(), 31);
