@@ -3,7 +3,7 @@
 // statement run by the sqlcipher shell on the same file; filling the grid with 10,000 hits;
 // the index's size per page.
 //
-//   ruvo-bench-search generate HOME VOCABULARY [PAGES]
+//   ruvo-bench-search generate HOME VOCABULARY [PAGES] [--prefix LENGTHS] [--no-optimize]
 //   ruvo-bench-search measure HOME [ROUNDS]
 #include "search_bench_library.h"
 
@@ -231,8 +231,8 @@ int measure(const QString &homePath, int rounds)
 
     std::printf("Search on %s, %d rounds after a warm-up; times in ms (median / 95th percentile)\n\n",
                 qPrintable(home.databaseFile()), rounds);
-    std::printf("%-7s %8s | %17s | %17s | %5s | %17s | %7s\n", "query", "hits", "whole search",
-                "bare, sqlcipher", "ratio", "bare, in process", "context");
+    std::printf("%-7s %8s | %17s | %17s | %7s | %17s | %7s\n", "query", "hits", "whole search",
+                "bare, sqlcipher", "speed-up", "in process", "context");
     for (const BenchQuery &query : readQueries(homePath)) {
         // The three take turns, round by round, so that a busy moment of the machine falls on
         // all of them alike. The shell starts afresh each round and runs the query twice.
@@ -249,9 +249,10 @@ int measure(const QString &homePath, int rounds)
         const Figures whole = figures(search.grid);
         const Figures shell = figures(shellMs);
         const Figures inProcess = figures(inProcessMs);
-        const QString ratio = shell.median >= 1 ? QString::number(whole.median / shell.median, 'f', 2)
+        // How many times faster the whole search is than the bare statement.
+        const QString ratio = shell.median >= 1 ? QString::number(shell.median / whole.median, 'f', 1)
                                                 : QStringLiteral("-");
-        std::printf("%-7s %8d | %7.1f / %7.1f | %7.1f / %7.1f | %5s | %7.2f / %7.2f | %7.1f   %s\n",
+        std::printf("%-7s %8d | %7.1f / %7.1f | %7.1f / %7.1f | %7s | %7.2f / %7.2f | %7.1f   %s\n",
                     qPrintable(query.name), search.hits, whole.median, whole.p95, shell.median,
                     shell.p95, qPrintable(ratio), inProcess.median, inProcess.p95,
                     figures(search.context).median, query.typed.toUtf8().constData());
@@ -289,8 +290,14 @@ int main(int argc, char **argv)
     try {
         if (args.size() >= 4 && args.at(1) == QLatin1String("generate")) {
             GeneratorSettings settings;
-            if (args.size() >= 5)
-                settings.pages = args.at(4).toInt();
+            for (int i = 4; i < args.size(); ++i) {
+                if (args.at(i) == QLatin1String("--prefix") && i + 1 < args.size())
+                    settings.prefixLengths = args.at(++i);
+                else if (args.at(i) == QLatin1String("--no-optimize"))
+                    settings.optimize = false;
+                else
+                    settings.pages = args.at(i).toInt();
+            }
             generateLibrary(args.at(2), args.at(3), settings);
             return 0;
         }
@@ -300,7 +307,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: ruvo-bench-search generate HOME VOCABULARY [PAGES]\n"
+    std::fprintf(stderr, "usage: ruvo-bench-search generate HOME VOCABULARY [PAGES] [--prefix LENGTHS]"
+                         " [--no-optimize]\n"
                          "       ruvo-bench-search measure HOME [ROUNDS]\n");
     return 2;
 }
