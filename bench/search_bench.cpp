@@ -4,7 +4,7 @@
 // the index's size per page.
 //
 //   ruvo-bench-search generate HOME VOCABULARY [PAGES] [--prefix LENGTHS] [--no-optimize]
-//   ruvo-bench-search measure HOME [ROUNDS]
+//   ruvo-bench-search measure HOME [ROUNDS] [QUERY NAME...]
 #include "search_bench_library.h"
 
 #include "data/ftsquerysyntax.h"
@@ -221,7 +221,7 @@ void reportIndexSize(const LibraryDatabase &db, const QString &databaseFile)
                 file / 1e6);
 }
 
-int measure(const QString &homePath, int rounds)
+int measure(const QString &homePath, int rounds, const QStringList &only)
 {
     const LibraryHome home(homePath);
     const QString key = LibrarySettings(home.settingsFile()).databaseKey();
@@ -234,6 +234,8 @@ int measure(const QString &homePath, int rounds)
     std::printf("%-7s %8s | %17s | %17s | %7s | %17s | %7s\n", "query", "hits", "whole search",
                 "bare, sqlcipher", "speed-up", "in process", "context");
     for (const BenchQuery &query : readQueries(homePath)) {
+        if (!only.isEmpty() && !only.contains(query.name))
+            continue;
         // The three take turns, round by round, so that a busy moment of the machine falls on
         // all of them alike. The shell starts afresh each round and runs the query twice.
         WholeSearch search;
@@ -260,6 +262,8 @@ int measure(const QString &homePath, int rounds)
     std::printf("(whole search: click to grid painted; context: then to the first hit's context"
                 " shown; the shell times whole milliseconds)\n");
 
+    if (!only.isEmpty())
+        return 0;
     const Figures fill = figures(fillGrid(panel, 10000, rounds));
     std::printf("\nFilling the grid with 10,000 hits: %.1f / %.1f ms\n", fill.median, fill.p95);
 
@@ -302,13 +306,13 @@ int main(int argc, char **argv)
             return 0;
         }
         if (args.size() >= 3 && args.at(1) == QLatin1String("measure"))
-            return measure(args.at(2), args.size() >= 4 ? args.at(3).toInt() : 9);
+            return measure(args.at(2), args.size() >= 4 ? args.at(3).toInt() : 9, args.mid(4));
     } catch (const RuvoError &error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
     std::fprintf(stderr, "usage: ruvo-bench-search generate HOME VOCABULARY [PAGES] [--prefix LENGTHS]"
                          " [--no-optimize]\n"
-                         "       ruvo-bench-search measure HOME [ROUNDS]\n");
+                         "       ruvo-bench-search measure HOME [ROUNDS] [QUERY NAME...]\n");
     return 2;
 }

@@ -64,8 +64,11 @@ void reindexLibrary(const QStringList &args)
                                     .arg(book.key).arg(indexer.lastError()));
             pages += bookPages;
         }
-        db->exec(QStringLiteral("INSERT INTO tblpagestext(tblpagestext) VALUES('optimize')"));
     });
+    // Merging the index into one segment comes after the commit: this engine's merge loses
+    // the words still pending in the transaction of a table with prefix indexes. An
+    // interrupted merge leaves the index whole, only less compact.
+    db->exec(QStringLiteral("INSERT INTO tblpagestext(tblpagestext) VALUES('optimize')"));
     print(QStringLiteral("%1 نشریه، %2 صفحه نمایه شد").arg(books.size()).arg(pages));
 }
 
