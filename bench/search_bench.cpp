@@ -1,7 +1,7 @@
-// Full-text search on a generated library of 100,000 pages: the whole search of the search
-// panel (query typed to grid filled, through the panel itself) side by side with the bare
-// statement run by the sqlcipher shell on the same file; filling the grid with 10,000 hits;
-// the index's size per page.
+// Full-text search on a generated library (100,000 or 1,000,000 pages): the whole search of the
+// search panel (query typed to grid filled, through the panel itself) side by side with the bare
+// statement run by the sqlcipher shell on the same file; half a million hits in the grid and the
+// tree; the index's size per page.
 //
 //   ruvo-bench-search generate HOME VOCABULARY [PAGES] [--prefix LENGTHS] [--no-optimize]
 //   ruvo-bench-search measure HOME [ROUNDS] [QUERY NAME...]
@@ -13,6 +13,7 @@
 #include "data/librarysettings.h"
 #include "data/ruvoerror.h"
 #include "search/core/fulltextsearch.h"
+#include "search/core/resulttreemodel.h"
 #include "search/core/querylanguage.h"
 #include "search/core/searchresultmodel.h"
 #include "search/searchpanel.h"
@@ -182,24 +183,45 @@ std::vector<double> bareShellQuery(const QString &databaseFile, const QString &k
     return ms;
 }
 
-// The grid of the panel filled with 10,000 rows: the model's reset and the painted view.
-std::vector<double> fillGrid(SearchPanel &panel, int rows, int rounds)
+// Half a million hits on the window's thread: the grid's model reset and the painted grid, the
+// result tree's model, and the grid sorted by title (a click on its header).
+struct WindowThreadFigures
+{
+    std::vector<double> grid, tree, sort;
+};
+
+WindowThreadFigures manyHits(SearchPanel &panel, int rows, int rounds)
 {
     auto *grid = panel.findChild<QTableView *>(QStringLiteral("SGrid"));
     auto *model = qobject_cast<SearchResultModel *>(grid->model());
     QVector<SearchHit> hits;
-    for (int i = 0; i < rows; ++i)
-        hits.append({1 + i / 300, 1 + i % 300, QStringLiteral("عنوان کتاب %1").arg(1 + i / 300), i + 1});
-    std::vector<double> ms;
+    QString title;
+    for (int i = 0; i < rows; ++i) {
+        if (i % 300 == 0)
+            title = QStringLiteral("عنوان کتاب %1").arg(1 + i / 300);
+        hits.append({1 + i / 300, 1 + i % 300, title, i + 1});
+    }
+    ResultTreeModel tree;
+    WindowThreadFigures ms;
     for (int round = -1; round < rounds; ++round) {
         model->clear();
+        tree.clear();
         QElapsedTimer clock;
         clock.start();
         model->setHits(hits);
         grid->setCurrentIndex(model->index(0, 0));
         grid->viewport()->repaint();
-        if (round >= 0)
-            ms.push_back(clock.nsecsElapsed() / 1e6);
+        const qint64 filled = clock.nsecsElapsed();
+        tree.setHits(hits);
+        const qint64 treeMade = clock.nsecsElapsed();
+        model->sort(SearchResultModel::TitleColumn, Qt::DescendingOrder);
+        grid->viewport()->repaint();
+        const qint64 sorted = clock.nsecsElapsed();
+        if (round >= 0) {
+            ms.grid.push_back(filled / 1e6);
+            ms.tree.push_back((treeMade - filled) / 1e6);
+            ms.sort.push_back((sorted - treeMade) / 1e6);
+        }
     }
     return ms;
 }
@@ -264,8 +286,11 @@ int measure(const QString &homePath, int rounds, const QStringList &only)
 
     if (!only.isEmpty())
         return 0;
-    const Figures fill = figures(fillGrid(panel, 10000, rounds));
-    std::printf("\nFilling the grid with 10,000 hits: %.1f / %.1f ms\n", fill.median, fill.p95);
+    const WindowThreadFigures many = manyHits(panel, 500000, rounds);
+    std::printf("\nHalf a million hits on the window's thread: grid filled and painted %.1f / %.1f ms,"
+                " result tree's model %.1f / %.1f ms, grid sorted by title %.0f / %.0f ms\n",
+                figures(many.grid).median, figures(many.grid).p95, figures(many.tree).median,
+                figures(many.tree).p95, figures(many.sort).median, figures(many.sort).p95);
 
     // The tree is built at search time when it is the view shown.
     const BenchQuery common = readQueries(homePath).at(1);
