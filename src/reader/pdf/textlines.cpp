@@ -49,7 +49,7 @@ Kind kindOf(QChar c)
 // Signs that stand between the digits of one number: 1,000 3.5 12:30 1402/5/12 978-600.
 bool isNumberSeparator(char16_t u)
 {
-    return u == u'.' || u == u',' || u == u':' || u == u'/' || u == u'-' || u == 0x066B || u == 0x066C;
+    return u == u'.' || u == u',' || u == u':' || u == u'/' || u == 0x066B || u == 0x066C;
 }
 
 struct Glyph
@@ -77,9 +77,11 @@ void reverseRange(QString &text, qsizetype from, qsizetype to) // [from, to)
 
 // The kinds of a text in reading order, with the steps of the bidirectional algorithm that
 // decide which digits and neutrals run left to right: a single separator between digits
-// belongs to the number, digits after a Latin letter go with it, and neutrals between two
-// left-to-right characters run with them.
-std::vector<Kind> resolvedKinds(const QString &text, Kind lineDirection)
+// belongs to the number, and neutrals between two left-to-right characters run with them.
+// Numbers are taken as they stand in Persian text, as Arabic numbers: a hyphen between two is
+// no part of either. (Whether digits between a Latin and a Persian word follow the one or the
+// other cannot be told from the page; they are read as a number of their own.)
+std::vector<Kind> resolvedKinds(const QString &text)
 {
     const qsizetype n = text.size();
     std::vector<Kind> kinds(static_cast<size_t>(n));
@@ -89,14 +91,6 @@ std::vector<Kind> resolvedKinds(const QString &text, Kind lineDirection)
         if (kinds[size_t(i)] == Kind::Neutral && isNumberSeparator(text.at(i).unicode())
             && kinds[size_t(i - 1)] == Kind::Digit && kinds[size_t(i + 1)] == Kind::Digit)
             kinds[size_t(i)] = Kind::Digit;
-    Kind strong = lineDirection;
-    for (qsizetype i = 0; i < n; ++i) {
-        Kind &k = kinds[size_t(i)];
-        if (k == Kind::Rtl || k == Kind::Ltr)
-            strong = k;
-        else if (k == Kind::Digit && strong == Kind::Ltr && lineDirection == Kind::Rtl)
-            k = Kind::Ltr;
-    }
     for (qsizetype i = 0; i < n;) {
         if (kinds[size_t(i)] != Kind::Neutral) {
             ++i;
@@ -136,7 +130,7 @@ void reverseRuns(QString &text, const std::vector<Kind> &kinds, Kind kind)
 QString readRightToLeft(QString visual)
 {
     std::reverse(visual.begin(), visual.end());
-    const std::vector<Kind> kinds = resolvedKinds(visual, Kind::Rtl);
+    const std::vector<Kind> kinds = resolvedKinds(visual);
     reverseRuns(visual, kinds, Kind::Ltr);
     reverseRuns(visual, kinds, Kind::Digit);
     return visual;
@@ -202,7 +196,9 @@ QString visualLine(std::vector<Glyph> &glyphs)
         bool duplicate = false;
         for (size_t back = 1; back <= 4 && back <= kept.size(); ++back) {
             const Glyph &k = kept[kept.size() - back];
-            const double near = 0.1 * std::max(g.fontSize, 1.0);
+            // Copies stand within a fraction of a glyph of each other; letters of a word squeezed
+            // into a small box (a writer's text spread over too few glyphs) are further apart.
+            const double near = std::min(0.1 * std::max(g.fontSize, 1.0), 0.3 * g.box.width());
             if (k.c == g.c && std::abs(k.box.left() - g.box.left()) < near
                 && std::abs(k.box.top() - g.box.top()) < near && std::abs(k.box.width() - g.box.width()) < near) {
                 duplicate = true;
@@ -212,7 +208,7 @@ QString visualLine(std::vector<Glyph> &glyphs)
         if (!duplicate)
             kept.push_back(g);
     }
-    std::vector<std::vector<QChar>> marksOf(kept.size());
+    std::vector<std::vector<Glyph>> marksOf(kept.size());
     std::vector<QChar> strayMarks;
     for (const Glyph &m : marks) {
         // A mark without width of its own stands where the pen was, at the edge of the letter;
@@ -227,36 +223,51 @@ QString visualLine(std::vector<Glyph> &glyphs)
             const QRectF &b = kept[i].box;
             const double distance = x < b.left() ? b.left() - x : x > b.right() ? x - b.right() : 0.0;
             const double centre = std::abs(b.center().x() - x);
-            if (distance < bestDistance || (distance == bestDistance && best < kept.size() && centre < bestCentre)) {
+            // Between two letters a right-to-left mark belongs to the one on its right: it
+            // follows that one in reading order.
+            const double tie = 0.01 * std::max(m.fontSize, 1.0);
+            const bool level = best < kept.size() && std::abs(distance - bestDistance) <= tie;
+            if ((!level && distance < bestDistance)
+                || (level && (isArabicMark(m.c.unicode()) ? distance <= bestDistance + tie : centre < bestCentre))) {
                 bestDistance = distance;
                 bestCentre = centre;
                 best = i;
             }
         }
         if (best < kept.size())
-            marksOf[best].push_back(m.c);
+            marksOf[best].push_back(m);
         else
             strayMarks.push_back(m.c);
     }
+    // Word spaces by the room between letters with their marks: a mark standing between two
+    // letters (a writer's text spread evenly over a word gives each mark a slot of its own)
+    // fills the room it stands in.
     QString text;
     text.reserve(qsizetype(glyphs.size() + kept.size() / 4 + 1));
+    double reached = 0;
     for (size_t i = 0; i < kept.size(); ++i) {
         const Glyph &g = kept[i];
+        double left = g.box.left(), right = g.box.right();
+        for (const Glyph &m : marksOf[i]) {
+            left = std::min(left, m.box.left());
+            right = std::max(right, m.box.right());
+        }
         if (i > 0) {
             const Glyph &previous = kept[i - 1];
-            const double gap = g.box.left() - previous.box.right();
+            const double gap = left - reached;
             const bool spaced = g.c.isSpace() || previous.c.isSpace();
             if (!spaced && gap > kSpaceGap * std::min(g.fontSize, previous.fontSize))
                 text.append(QLatin1Char(' '));
         }
+        reached = i > 0 ? std::max(reached, right) : right;
         const bool rtl = kindOf(g.c) == Kind::Rtl;
         if (rtl)
             for (auto m = marksOf[i].rbegin(); m != marksOf[i].rend(); ++m)
-                text.append(*m);
+                text.append(m->c);
         text.append(g.c.isSpace() ? QChar(u' ') : g.c);
         if (!rtl)
-            for (const QChar m : marksOf[i])
-                text.append(m);
+            for (const Glyph &m : marksOf[i])
+                text.append(m.c);
     }
     for (const QChar m : strayMarks)
         text.append(m);

@@ -33,10 +33,9 @@ QString readingText(const QVector<Piece> &pieces, const QRectF &area = QRectF())
 // superscript alef, the hamza above or below, and other non-spacing marks).
 bool isMark(QChar c);
 
-// The characters of one glyph or one replacement text (a ligature such as lam-alef, or a
-// writer's text for a glyph cluster) come in reading order; the engine lays them out from left
-// to right, which reads a right-to-left cluster backwards. Returns the visual order: reversed
-// when the cluster holds a right-to-left letter and no left-to-right one.
+// The characters of one glyph (a ligature such as lam-alef) come in reading order; the engine
+// lays them out from left to right, which reads a right-to-left glyph backwards. Returns the
+// visual order: reversed when they hold a right-to-left letter and no left-to-right one.
 QString visualClusterText(const QString &logical);
 
 } // namespace textlines

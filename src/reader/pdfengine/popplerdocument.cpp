@@ -92,10 +92,11 @@ bool countTooManyGlyphs(SharedDocument &shared, int number)
 // Reads a page's glyphs for the text, counting them on the way: a page past the limit stops
 // being read and is never laid out. One pass instead of a count followed by the extraction.
 //
-// The characters of one glyph (a lam-alef ligature) or of one replacement text (a writer's
-// text for a glyph cluster) are in reading order; the engine spreads them over the glyph from
-// left to right. A right-to-left cluster is handed over in visual order, so that it reads
-// right when the line is read from right to left.
+// The characters that one glyph stands for (a lam-alef ligature) are in reading order; the
+// engine spreads them over the glyph from left to right. Those of a right-to-left glyph are
+// handed over in visual order, so that they read right when the line is read from right to
+// left. (A writer's replacement text for a group of glyphs is left as it is: the sample
+// typesetter stores its words there in visual order, which the engine reads right.)
 class CountedTextDevice final : public TextOutputDev
 {
 public:
@@ -122,27 +123,6 @@ public:
             }
         }
         TextOutputDev::drawChar(state, x, y, dx, dy, originX, originY, c, nBytes, u, uLen);
-    }
-
-    void beginActualText(GfxState *state, const GooString *text) override
-    {
-        // A text string in UTF-16 (big-endian, with its mark); PDFDocEncoding is Latin only.
-        const std::string &bytes = text ? text->toStr() : std::string();
-        if (bytes.size() < 4 || bytes.size() % 2 != 0 || uchar(bytes[0]) != 0xFE || uchar(bytes[1]) != 0xFF) {
-            TextOutputDev::beginActualText(state, text);
-            return;
-        }
-        QString logical;
-        for (size_t i = 2; i + 1 < bytes.size(); i += 2)
-            logical.append(QChar(char16_t((uchar(bytes[i]) << 8) | uchar(bytes[i + 1]))));
-        const QString visual = textlines::visualClusterText(logical);
-        std::string reordered("\xFE\xFF", 2);
-        for (const QChar c : visual) {
-            reordered.push_back(char(c.unicode() >> 8));
-            reordered.push_back(char(c.unicode() & 0xFF));
-        }
-        const GooString replacement(reordered);
-        TextOutputDev::beginActualText(state, &replacement);
     }
 
     void endPage() override
