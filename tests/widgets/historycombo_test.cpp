@@ -33,6 +33,7 @@ protected:
         panel.resize(300, 300);
         page->resize(300, 300);
         view->setGeometry(0, 200, 100, 100);
+        drop->move(250, 0); // clear of the other controls, so that a click lands on it
         list->resize(249, 121);
         panel.show();
     }
