@@ -58,12 +58,16 @@ TEST_F(FullScreenViewTest, ShowsTheReaderPagesDocumentPageAndLabels)
 // The title is shown as typed, as on the reader page: markup in a title is not obeyed.
 TEST_F(FullScreenViewTest, ATitleWithMarkupShowsAsTyped)
 {
-    auto picture = [&](const QString &title) {
-        view.prepare({&reader, title, QStringLiteral("40")}, screen768);
-        return view.findChild<QLabel *>(QStringLiteral("lbltitle"))->grab().toImage();
-    };
-    // The title's face is bold already, so obeyed markup would draw the same picture.
-    EXPECT_NE(picture(QStringLiteral("<b>باغ</b>")), picture(QStringLiteral("باغ")));
+    view.prepare({&reader, QStringLiteral("<font color=red>باغ</font>"), QStringLiteral("40")}, screen768);
+    const QImage picture = view.findChild<QLabel *>(QStringLiteral("lbltitle"))->grab().toImage();
+    int red = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            red += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+        }
+    }
+    EXPECT_EQ(red, 0) << "the markup was obeyed";
 }
 
 TEST_F(FullScreenViewTest, TrackAndThumbOnAScreen768High)
