@@ -1,10 +1,10 @@
-// Full-text search on a generated library of 100,000 pages: the whole search of the search
-// panel (query typed to grid filled, through the panel itself) side by side with the bare
-// statement run by the sqlcipher shell on the same file; filling the grid with 10,000 hits;
-// the index's size per page.
+// Full-text search on a generated library (100,000 or 1,000,000 pages): the whole search of the
+// search panel (query typed to grid filled, through the panel itself) side by side with the bare
+// statement run by the sqlcipher shell on the same file; half a million hits in the grid and the
+// tree; the index's size per page.
 //
-//   ruvo-bench-search generate HOME VOCABULARY [PAGES]
-//   ruvo-bench-search measure HOME [ROUNDS]
+//   ruvo-bench-search generate HOME VOCABULARY [PAGES] [--prefix LENGTHS] [--no-optimize]
+//   ruvo-bench-search measure HOME [ROUNDS] [QUERY NAME...]
 #include "search_bench_library.h"
 
 #include "data/ftsquerysyntax.h"
@@ -13,6 +13,7 @@
 #include "data/librarysettings.h"
 #include "data/ruvoerror.h"
 #include "search/core/fulltextsearch.h"
+#include "search/core/resulttreemodel.h"
 #include "search/core/querylanguage.h"
 #include "search/core/searchresultmodel.h"
 #include "search/searchpanel.h"
@@ -182,24 +183,45 @@ std::vector<double> bareShellQuery(const QString &databaseFile, const QString &k
     return ms;
 }
 
-// The grid of the panel filled with 10,000 rows: the model's reset and the painted view.
-std::vector<double> fillGrid(SearchPanel &panel, int rows, int rounds)
+// Half a million hits on the window's thread: the grid's model reset and the painted grid, the
+// result tree's model, and the grid sorted by title (a click on its header).
+struct WindowThreadFigures
+{
+    std::vector<double> grid, tree, sort;
+};
+
+WindowThreadFigures manyHits(SearchPanel &panel, int rows, int rounds)
 {
     auto *grid = panel.findChild<QTableView *>(QStringLiteral("SGrid"));
     auto *model = qobject_cast<SearchResultModel *>(grid->model());
     QVector<SearchHit> hits;
-    for (int i = 0; i < rows; ++i)
-        hits.append({1 + i / 300, 1 + i % 300, QStringLiteral("عنوان کتاب %1").arg(1 + i / 300), i + 1});
-    std::vector<double> ms;
+    QString title;
+    for (int i = 0; i < rows; ++i) {
+        if (i % 300 == 0)
+            title = QStringLiteral("عنوان کتاب %1").arg(1 + i / 300);
+        hits.append({1 + i / 300, 1 + i % 300, title, i + 1});
+    }
+    ResultTreeModel tree;
+    WindowThreadFigures ms;
     for (int round = -1; round < rounds; ++round) {
         model->clear();
+        tree.clear();
         QElapsedTimer clock;
         clock.start();
         model->setHits(hits);
         grid->setCurrentIndex(model->index(0, 0));
         grid->viewport()->repaint();
-        if (round >= 0)
-            ms.push_back(clock.nsecsElapsed() / 1e6);
+        const qint64 filled = clock.nsecsElapsed();
+        tree.setHits(hits);
+        const qint64 treeMade = clock.nsecsElapsed();
+        model->sort(SearchResultModel::TitleColumn, Qt::DescendingOrder);
+        grid->viewport()->repaint();
+        const qint64 sorted = clock.nsecsElapsed();
+        if (round >= 0) {
+            ms.grid.push_back(filled / 1e6);
+            ms.tree.push_back((treeMade - filled) / 1e6);
+            ms.sort.push_back((sorted - treeMade) / 1e6);
+        }
     }
     return ms;
 }
@@ -221,7 +243,7 @@ void reportIndexSize(const LibraryDatabase &db, const QString &databaseFile)
                 file / 1e6);
 }
 
-int measure(const QString &homePath, int rounds)
+int measure(const QString &homePath, int rounds, const QStringList &only)
 {
     const LibraryHome home(homePath);
     const QString key = LibrarySettings(home.settingsFile()).databaseKey();
@@ -231,9 +253,11 @@ int measure(const QString &homePath, int rounds)
 
     std::printf("Search on %s, %d rounds after a warm-up; times in ms (median / 95th percentile)\n\n",
                 qPrintable(home.databaseFile()), rounds);
-    std::printf("%-7s %8s | %17s | %17s | %5s | %17s | %7s\n", "query", "hits", "whole search",
-                "bare, sqlcipher", "ratio", "bare, in process", "context");
+    std::printf("%-7s %8s | %17s | %17s | %7s | %17s | %7s\n", "query", "hits", "whole search",
+                "bare, sqlcipher", "speed-up", "in process", "context");
     for (const BenchQuery &query : readQueries(homePath)) {
+        if (!only.isEmpty() && !only.contains(query.name))
+            continue;
         // The three take turns, round by round, so that a busy moment of the machine falls on
         // all of them alike. The shell starts afresh each round and runs the query twice.
         WholeSearch search;
@@ -249,9 +273,10 @@ int measure(const QString &homePath, int rounds)
         const Figures whole = figures(search.grid);
         const Figures shell = figures(shellMs);
         const Figures inProcess = figures(inProcessMs);
-        const QString ratio = shell.median >= 1 ? QString::number(whole.median / shell.median, 'f', 2)
+        // How many times faster the whole search is than the bare statement.
+        const QString ratio = shell.median >= 1 ? QString::number(shell.median / whole.median, 'f', 1)
                                                 : QStringLiteral("-");
-        std::printf("%-7s %8d | %7.1f / %7.1f | %7.1f / %7.1f | %5s | %7.2f / %7.2f | %7.1f   %s\n",
+        std::printf("%-7s %8d | %7.1f / %7.1f | %7.1f / %7.1f | %7s | %7.2f / %7.2f | %7.1f   %s\n",
                     qPrintable(query.name), search.hits, whole.median, whole.p95, shell.median,
                     shell.p95, qPrintable(ratio), inProcess.median, inProcess.p95,
                     figures(search.context).median, query.typed.toUtf8().constData());
@@ -259,8 +284,13 @@ int measure(const QString &homePath, int rounds)
     std::printf("(whole search: click to grid painted; context: then to the first hit's context"
                 " shown; the shell times whole milliseconds)\n");
 
-    const Figures fill = figures(fillGrid(panel, 10000, rounds));
-    std::printf("\nFilling the grid with 10,000 hits: %.1f / %.1f ms\n", fill.median, fill.p95);
+    if (!only.isEmpty())
+        return 0;
+    const WindowThreadFigures many = manyHits(panel, 500000, rounds);
+    std::printf("\nHalf a million hits on the window's thread: grid filled and painted %.1f / %.1f ms,"
+                " result tree's model %.1f / %.1f ms, grid sorted by title %.0f / %.0f ms\n",
+                figures(many.grid).median, figures(many.grid).p95, figures(many.tree).median,
+                figures(many.tree).p95, figures(many.sort).median, figures(many.sort).p95);
 
     // The tree is built at search time when it is the view shown.
     const BenchQuery common = readQueries(homePath).at(1);
@@ -289,18 +319,25 @@ int main(int argc, char **argv)
     try {
         if (args.size() >= 4 && args.at(1) == QLatin1String("generate")) {
             GeneratorSettings settings;
-            if (args.size() >= 5)
-                settings.pages = args.at(4).toInt();
+            for (int i = 4; i < args.size(); ++i) {
+                if (args.at(i) == QLatin1String("--prefix") && i + 1 < args.size())
+                    settings.prefixLengths = args.at(++i);
+                else if (args.at(i) == QLatin1String("--no-optimize"))
+                    settings.optimize = false;
+                else
+                    settings.pages = args.at(i).toInt();
+            }
             generateLibrary(args.at(2), args.at(3), settings);
             return 0;
         }
         if (args.size() >= 3 && args.at(1) == QLatin1String("measure"))
-            return measure(args.at(2), args.size() >= 4 ? args.at(3).toInt() : 9);
+            return measure(args.at(2), args.size() >= 4 ? args.at(3).toInt() : 9, args.mid(4));
     } catch (const RuvoError &error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: ruvo-bench-search generate HOME VOCABULARY [PAGES]\n"
-                         "       ruvo-bench-search measure HOME [ROUNDS]\n");
+    std::fprintf(stderr, "usage: ruvo-bench-search generate HOME VOCABULARY [PAGES] [--prefix LENGTHS]"
+                         " [--no-optimize]\n"
+                         "       ruvo-bench-search measure HOME [ROUNDS] [QUERY NAME...]\n");
     return 2;
 }

@@ -4,11 +4,13 @@
 #include "data/libraryhome.h"
 #include "data/libraryschema.h"
 #include "data/librarysettings.h"
+#include "data/pagerowwriter.h"
 #include "data/ruvoerror.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QSet>
 #include <QTextStream>
 #include <algorithm>
@@ -137,20 +139,23 @@ QVector<BenchQuery> chooseQueries(const QStringList &words, int writtenCount,
     queries.append(query("phrase", words.at(phrase1) + QLatin1Char(' ') + words.at(phrase2),
                          phrase1));
 
-    // The prefix: a written word of the middle ranks that begins the most words.
-    int stem = -1, stemWords = 0;
-    for (int r = 20; r < std::min(150, writtenCount); ++r) {
-        if (words.at(r).size() < 3)
-            continue;
-        int beginning = 0;
-        for (const QString &word : words)
-            beginning += word.startsWith(words.at(r)) ? 1 : 0;
-        if (beginning > stemWords) {
-            stem = r;
-            stemWords = beginning;
+    // The prefixes: the two and the three letters that begin the most written words (the
+    // made-up rare words would favour starts no reader types).
+    for (int letters : {2, 3}) {
+        QHash<QString, int> starts;
+        for (const QString &word : words.mid(0, writtenCount)) {
+            if (word.size() > letters)
+                ++starts[word.left(letters)];
         }
+        QString best;
+        for (auto it = starts.constBegin(); it != starts.constEnd(); ++it) {
+            if (best.isEmpty() || it.value() > starts.value(best)
+                || (it.value() == starts.value(best) && it.key() < best))
+                best = it.key();
+        }
+        queries.append(BenchQuery{QStringLiteral("prefix%1").arg(letters), best + QLatin1Char('*'),
+                                  starts.value(best)});
     }
-    queries.append(query("prefix", words.at(stem) + QLatin1Char('*'), stem));
     return queries;
 }
 
@@ -202,13 +207,17 @@ void generateLibrary(const QString &homePath, const QString &vocabularyFile,
     LibrarySettings::write(home.settingsFile(), key);
     auto db = LibraryDatabase::create(home.databaseFile(), key);
     createLibrarySchema(*db);
+    if (settings.prefixLengths != QLatin1String("default")) {
+        db->exec(QStringLiteral("DROP TABLE tblpagestext"));
+        db->exec(QStringLiteral("DROP TABLE tblpageslayout"));
+        createPageTextTable(*db, settings.prefixLengths.toLatin1().constData());
+    }
 
     std::vector<int> pageCounts(words.size(), 0);
     std::vector<int> lastPage(words.size(), -1);
     db->transaction([&] {
         Statement book = db->prepare(QStringLiteral("INSERT INTO tblbooks (bookid,title) VALUES (?,?)"));
-        Statement page = db->prepare(QStringLiteral(
-            "INSERT INTO tblpagestext (bookid,pageno,content) VALUES (?,?,?)"));
+        PageRowWriter rows(*db);
         qint64 bookId = 0;
         int pageNo = 0, bookPages = 0;
         for (int p = 0; p < settings.pages; ++p) {
@@ -239,12 +248,17 @@ void generateLibrary(const QString &homePath, const QString &vocabularyFile,
                 if (i % 41 == 40)
                     text += QString::number(rng() % 2000) + QLatin1Char(' ');
             }
-            page.bindInt(1, bookId).bindInt(2, pageNo).bindText(3, text).exec();
-            page.reset();
+            rows.addPage(bookId, pageNo, text);
             if ((p + 1) % 10000 == 0)
                 std::printf("  %d pages, %.0f s\n", p + 1, clock.elapsed() / 1000.0), std::fflush(stdout);
         }
+        rows.finish();
     });
+    std::printf("  written in %.0f s\n", clock.elapsed() / 1000.0), std::fflush(stdout);
+    if (settings.optimize) {
+        db->exec(QStringLiteral("INSERT INTO tblpagestext(tblpagestext) VALUES('optimize')"));
+        std::printf("  merged in %.0f s\n", clock.elapsed() / 1000.0), std::fflush(stdout);
+    }
     writeQueries(homePath, chooseQueries(words, int(written.size()), pageCounts, settings.pages));
     std::printf("generated %d pages, %lld words in the vocabulary, in %.0f s\n", settings.pages,
                 qint64(words.size()), clock.elapsed() / 1000.0);

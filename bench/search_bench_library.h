@@ -6,11 +6,12 @@
 
 // The generated library of the search benchmark: page texts of made-up Persian prose with a
 // Zipf-like spread of word frequencies, written straight into tblbooks and tblpagestext (no
-// PDFs), and the benchmark's queries chosen from the words' page counts.
+// PDFs) by the indexer's row writer, and the benchmark's queries chosen from the words' page
+// counts.
 
 struct BenchQuery
 {
-    QString name;   // what the query stands for: rare, common, and, or, phrase, prefix
+    QString name;   // what the query stands for: rare, common, and, or, phrase, prefix2, prefix3
     QString typed;  // as typed into the search box
     int pageCount;  // pages of its main word (for the phrase and the prefix: a guide only)
 };
@@ -23,6 +24,8 @@ struct GeneratorSettings
     int minWordsPerPage = 180;
     int maxWordsPerPage = 320;
     quint64 seed = 1402;
+    QString prefixLengths = QStringLiteral("default"); // the full-text prefix option, "" for none
+    bool optimize = true; // merge the index into one segment, as the publisher's reindex does
 };
 
 // Builds the library home at `home` (settings, data/data.cab) from the written words of

@@ -1,5 +1,6 @@
 #include "publisher/commands.h"
 
+#include "data/libraryschema.h"
 #include "data/openlibrary.h"
 #include "data/ruvoerror.h"
 #include "updates/core/pageindexer.h"
@@ -21,7 +22,8 @@ struct StoredBook
 } // namespace
 
 // Rebuilds the whole full-text index with the indexer of this version, in one transaction: a
-// failure or an interruption leaves the library's index as it was. Progress goes to standard
+// failure or an interruption leaves the library's index as it was. An older library comes out
+// in the row layout of this version (data/pagerowlayout.h). Progress goes to standard
 // error, one line per publication.
 void reindexLibrary(const QStringList &args)
 {
@@ -39,7 +41,11 @@ void reindexLibrary(const QStringList &args)
     QTextStream progress(stderr);
     int pages = 0;
     db->transaction([&] {
-        db->exec(QStringLiteral("delete from tblpagestext"));
+        // The table is made anew: a library indexed by an older version gets the row layout
+        // and the prefix indexes of this one.
+        db->exec(QStringLiteral("DROP TABLE IF EXISTS tblpagestext"));
+        db->exec(QStringLiteral("DROP TABLE IF EXISTS tblpageslayout"));
+        createPageTextTable(*db);
         db->exec(QStringLiteral("delete from tblbooks"));
         for (int i = 0; i < books.size(); ++i) {
             const StoredBook &book = books.at(i);
@@ -58,8 +64,11 @@ void reindexLibrary(const QStringList &args)
                                     .arg(book.key).arg(indexer.lastError()));
             pages += bookPages;
         }
-        db->exec(QStringLiteral("INSERT INTO tblpagestext(tblpagestext) VALUES('optimize')"));
     });
+    // Merging the index into one segment comes after the commit: this engine's merge loses
+    // the words still pending in the transaction of a table with prefix indexes. An
+    // interrupted merge leaves the index whole, only less compact.
+    db->exec(QStringLiteral("INSERT INTO tblpagestext(tblpagestext) VALUES('optimize')"));
     print(QStringLiteral("%1 نشریه، %2 صفحه نمایه شد").arg(books.size()).arg(pages));
 }
 

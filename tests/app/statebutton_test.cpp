@@ -184,4 +184,35 @@ TEST(StateButton, AHandlerThatDestroysTheButtonEndsTheClickSafely)
     EXPECT_TRUE(s.window.findChildren<StateButton *>().isEmpty());
 }
 
+// A click that opens a modal window: by the time it closes the pointer may be anywhere, and the
+// button was never told it left.
+TEST(StateButton, AfterAModalWindowItOpenedTheLookFollowsWhereThePointerIsNow)
+{
+    for (bool stillOver : {false, true}) {
+        SCOPED_TRACE(stillOver ? "pointer back over the button" : "pointer moved away");
+        Stage s({P::Normal, P::Over, P::Down, P::Up});
+        s.enter();
+        QObject::connect(s.button, &StateButton::clicked, [&] {
+            QCursor::setPos(stillOver ? s.button->mapToGlobal(QPoint(5, 5))
+                                      : s.window.mapToGlobal(QPoint(150, 80)));
+            QEvent activate(QEvent::WindowActivate); // what closing the modal window sends
+            QCoreApplication::sendEvent(s.button, &activate);
+        });
+        QTest::mouseClick(s.button, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_EQ(s.clicked.count(), 1);
+        EXPECT_EQ(s.button->shownPicture(), stillOver ? P::Up : P::Normal);
+    }
+}
+
+TEST(StateButton, BackFromAnotherWindowAHoverLookLeftBehindGoes)
+{
+    Stage s({P::Normal, P::Over, P::Down, P::Up});
+    s.enter();
+    ASSERT_EQ(s.button->shownPicture(), P::Over);
+    QCursor::setPos(s.window.mapToGlobal(QPoint(150, 80))); // left while another window was up
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(s.button, &activate);
+    EXPECT_EQ(s.button->shownPicture(), P::Normal);
+}
+
 } // namespace

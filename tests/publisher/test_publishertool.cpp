@@ -1,4 +1,5 @@
 #include "data/openlibrary.h"
+#include "data/pagerowlayout.h"
 #include "support/fixtures.h"
 
 #include <QBuffer>
@@ -271,4 +272,33 @@ TEST_F(PublisherTool, ReindexRebuildsTheWholeIndexOrNothing)
     EXPECT_TRUE(rebuilt.err.contains(QStringLiteral("[1/1]"))) << rebuilt.err.toStdString();
     EXPECT_EQ(searchCount(QStringLiteral("stale")), QStringLiteral("0 صفحه"));
     EXPECT_EQ(searchCount(QStringLiteral("باغ")), QStringLiteral("1 صفحه"));
+}
+
+// A library indexed by an older version: engine row ids, no prefix indexes, no record of the
+// layout. The rebuild lays it out as this version does; the search answers as before (the
+// engine's merge of the index loses words still pending in the rebuild's transaction).
+TEST_F(PublisherTool, ReindexLaysOutALibraryOfAnOlderVersion)
+{
+    ASSERT_EQ(publisher(add(QStringLiteral("meta.json"), QStringLiteral("book.pdf"), QString())).exitCode, 0);
+    {
+        auto db = openLibrary(LibraryHome(home));
+        db->exec(QStringLiteral("DROP TABLE tblpagestext"));
+        db->exec(QStringLiteral("DROP TABLE tblpageslayout"));
+        db->exec(QStringLiteral("CREATE VIRTUAL TABLE tblpagestext USING fts4(bookid, pageno, content, tokenize=unicode61)"));
+        db->exec(QStringLiteral("INSERT INTO tblpagestext (bookid,pageno,content) VALUES (7, 2, 'کتاب دوم'), (7, 1, 'باغ و بهار')"));
+        ASSERT_EQ(pagerows::detect(*db), pagerows::Layout::EngineRowIds);
+    }
+    const QString before = publisher({QStringLiteral("search"), home, QStringLiteral("باغ | کتاب")}).out;
+    ASSERT_TRUE(before.endsWith(QStringLiteral("2 صفحه\n"))) << before.toStdString();
+
+    const ToolRun rebuilt = publisher({QStringLiteral("reindex"), home});
+    ASSERT_EQ(rebuilt.exitCode, 0) << rebuilt.err.toStdString();
+    {
+        auto db = openLibrary(LibraryHome(home));
+        EXPECT_EQ(pagerows::detect(*db), pagerows::Layout::Encoded);
+        Statement table = db->prepare(QStringLiteral("select sql from sqlite_master where name = 'tblpagestext'"));
+        ASSERT_TRUE(table.next());
+        EXPECT_TRUE(table.text(0).contains(QStringLiteral("prefix=\"4,6\""))) << table.text(0).toStdString();
+    }
+    EXPECT_EQ(publisher({QStringLiteral("search"), home, QStringLiteral("باغ | کتاب")}).out, before);
 }

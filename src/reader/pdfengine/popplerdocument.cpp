@@ -2,6 +2,7 @@
 #include "reader/pdf/pdfdocument.h"
 
 #include "reader/pdf/glyphtext.h"
+#include "reader/pdf/textlines.h"
 
 #include <QBuffer>
 #include <QHash>
@@ -88,14 +89,20 @@ bool countTooManyGlyphs(SharedDocument &shared, int number)
     return tooMany;
 }
 
-// The page's text as the Qt interface's Page::text() extracts it (the same text device, the
-// same settings), counting the glyphs on the way: a page past the limit stops being read and is
-// never laid out. One pass instead of a count followed by the extraction.
+// Reads a page's glyphs for the text, counting them on the way: a page past the limit stops
+// being read and is never laid out. One pass instead of a count followed by the extraction.
+//
+// The characters that one glyph stands for (a lam-alef ligature) are in reading order; the
+// engine spreads them over the glyph from left to right. Those of a right-to-left glyph are
+// handed over in visual order, so that they read right when the line is read from right to
+// left. (A writer's replacement text for a group of glyphs is left as it is: the sample
+// typesetter stores its words there in visual order, which the engine reads right.)
 class CountedTextDevice final : public TextOutputDev
 {
 public:
-    explicit CountedTextDevice(int limit)
-        : TextOutputDev(nullptr, false, 0, false, false), m_limit(limit)
+    // In raw order the engine keeps the glyph runs as drawn and builds no lines of its own.
+    CountedTextDevice(int limit, bool rawOrder)
+        : TextOutputDev(nullptr, false, 0, rawOrder, false), m_limit(limit)
     {
     }
 
@@ -104,6 +111,17 @@ public:
     {
         if (++m_count > m_limit)
             return;
+        if (uLen > 1 && u) {
+            const QString visual = textlines::visualClusterText(
+                QString::fromUcs4(reinterpret_cast<const char32_t *>(u), uLen));
+            const QList<uint> units = visual.toUcs4();
+            if (units.size() == uLen) {
+                const std::vector<Unicode> reordered(units.begin(), units.end());
+                TextOutputDev::drawChar(state, x, y, dx, dy, originX, originY, c, nBytes,
+                                        reordered.data(), uLen);
+                return;
+            }
+        }
         TextOutputDev::drawChar(state, x, y, dx, dy, originX, originY, c, nBytes, u, uLen);
     }
 
@@ -121,13 +139,44 @@ private:
     qint64 m_count = 0;
 };
 
-// The text of page `number` inside `rect` (points, top-left origin); empty for a page with too
-// many glyphs, which is remembered as the count is. The caller holds the lock.
-QString countedPageText(SharedDocument &shared, int number, const QRectF &rect)
+struct PageText
+{
+    QString text;
+    bool rebuilt = false; // lines rebuilt from the glyphs (textlines), not the engine's own
+};
+
+// The glyph runs of a page read in raw order, for textlines; false when a run is not upright
+// (a turned page or a rotated caption), which the engine's own layout reads better.
+bool uprightPieces(CountedTextDevice &device, QVector<textlines::Piece> &pieces)
+{
+    const std::unique_ptr<TextWordList> words = device.makeWordList();
+    for (int w = 0; w < words->getLength(); ++w) {
+        const TextWord *word = words->get(w);
+        if (word->getRotation() != 0)
+            return false;
+        textlines::Piece piece;
+        piece.fontSize = word->getFontSize();
+        for (int i = 0; i < word->getLength(); ++i) {
+            const Unicode u = *word->getChar(i);
+            double x0, y0, x1, y1;
+            word->getCharBBox(i, &x0, &y0, &x1, &y1);
+            // Outside the basic plane: one replacement character, so that boxes stay one a unit.
+            piece.text.append(u > 0xFFFF ? QChar(QChar::ReplacementCharacter) : QChar(char16_t(u)));
+            piece.boxes.append(QRectF(QPointF(x0, y0), QPointF(x1, y1)));
+        }
+        pieces.append(std::move(piece));
+    }
+    return true;
+}
+
+// The text of page `number` inside `rect` (points, top-left origin; the whole page for a null
+// rect); empty for a page with too many glyphs, which is remembered as the count is. The
+// caller holds the lock.
+PageText countedPageText(SharedDocument &shared, int number, const QRectF &rect)
 {
     const auto known = shared.tooManyGlyphs.constFind(number);
     if (known != shared.tooManyGlyphs.constEnd() && *known)
-        return QString();
+        return {};
     if (!shared.countingDocument) {
         auto *stream = new MemStream(shared.bytes.constData(), 0, shared.bytes.size(), Object(objNull));
         shared.countingDocument = std::make_unique<PDFDoc>(stream);
@@ -135,14 +184,22 @@ QString countedPageText(SharedDocument &shared, int number, const QRectF &rect)
     PDFDoc &document = *shared.countingDocument;
     if (!document.isOk() || number < 1 || number > document.getNumPages()) {
         shared.tooManyGlyphs.insert(number, true);
-        return QString();
+        return {};
     }
-    CountedTextDevice device(PdfPage::kMaxLaidOutGlyphs);
+    {
+        CountedTextDevice device(PdfPage::kMaxLaidOutGlyphs, true);
+        document.displayPage(&device, number, 72, 72, 0, false, true, false,
+                             &CountedTextDevice::abortCheck, &device);
+        shared.tooManyGlyphs.insert(number, device.overLimit());
+        if (device.overLimit())
+            return {};
+        QVector<textlines::Piece> pieces;
+        if (uprightPieces(device, pieces))
+            return {textlines::readingText(pieces, rect), true};
+    }
+    CountedTextDevice device(PdfPage::kMaxLaidOutGlyphs, false);
     document.displayPage(&device, number, 72, 72, 0, false, true, false,
                          &CountedTextDevice::abortCheck, &device);
-    shared.tooManyGlyphs.insert(number, device.overLimit());
-    if (device.overLimit())
-        return QString();
     QRectF area = rect;
     if (area.isNull()) { // the whole page, as the Qt interface takes it
         const PDFRectangle *crop = document.getPage(number)->getCropBox();
@@ -150,7 +207,7 @@ QString countedPageText(SharedDocument &shared, int number, const QRectF &rect)
     }
     const std::unique_ptr<GooString> text(
         device.getText(area.left(), area.top(), area.right(), area.bottom()));
-    return text ? QString::fromUtf8(text->c_str()) : QString();
+    return {text ? QString::fromUtf8(text->c_str()) : QString(), false};
 }
 
 bool isRightToLeftLetter(QChar c)
@@ -267,13 +324,16 @@ public:
 
     QString text(const QRectF &rect) const override
     {
-        QString text;
+        PageText page;
         {
             QMutexLocker locker(&m_shared->lock);
-            text = countedPageText(*m_shared, m_number, rect);
+            page = countedPageText(*m_shared, m_number, rect == bounds() ? QRectF() : rect);
         }
-        glyphtext::moveEmbeddedSpaces(text);
-        glyphtext::orderNumberRuns(text);
+        QString &text = page.text;
+        if (!page.rebuilt) {
+            glyphtext::moveEmbeddedSpaces(text);
+            glyphtext::orderNumberRuns(text);
+        }
         glyphtext::reverseDigitRuns(text);
         glyphtext::baseArabicKaf(text);
         // Lines end with CR LF, as the text rules downstream count them.

@@ -26,7 +26,9 @@ public:
     // complex; see toStandardQuerySyntax()).
     FullTextSearch(const LibraryDatabase &db, const QString &matchExpression);
 
-    // Every page found, ordered by title. Nothing when `cancel` is set before the rows are all
+    // Every page found, ordered by title, then by publication and page. Where the library's
+    // row ids encode the publication and the page (pagerowlayout.h) the index alone answers;
+    // elsewhere each match's row is read, as older versions did. Nothing when `cancel` is set before the rows are all
     // read. Throws RuvoError (Persian) when the engine rejects the statement.
     std::optional<QVector<SearchHit>> hits(const std::atomic_bool *cancel = nullptr) const;
 
@@ -35,6 +37,9 @@ public:
     QString context(const SearchHit &hit) const;
 
 private:
+    std::optional<QVector<SearchHit>> hitsFromRows(const std::atomic_bool *cancel) const;
+    std::optional<QVector<SearchHit>> hitsFromRowIds(const std::atomic_bool *cancel) const;
+
     const LibraryDatabase &m_db;
     QString m_engineExpression;
 };

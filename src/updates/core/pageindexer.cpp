@@ -2,11 +2,14 @@
 
 #include "data/booktitle.h"
 #include "data/librarydatabase.h"
+#include "data/pagerowwriter.h"
 #include "data/ruvoerror.h"
 #include "data/textnormalizer.h"
 #include "reader/pdf/pdfdocument.h"
 
 PageIndexer::PageIndexer(LibraryDatabase &db) : m_db(db) {}
+
+PageIndexer::~PageIndexer() = default;
 
 PageIndexer::Result PageIndexer::indexBook(qint64 key, qint64 volume, const QString &subtitle,
                                            const QString &title, const Progress &progress)
@@ -33,9 +36,8 @@ PageIndexer::Result PageIndexer::indexBookPdf(qint64 key, qint64 volume, const Q
 {
     m_lastError.clear();
     try {
-        Statement removePages = m_db.prepare(
-            QStringLiteral("delete from tblpagestext where bookid MATCH ?"));
-        removePages.bindText(1, QString::number(key)).exec();
+        m_rows = std::make_unique<PageRowWriter>(m_db);
+        m_rows->removeBook(key);
         Statement removeTitle = m_db.prepare(QStringLiteral("delete from tblbooks where bookid = ?"));
         removeTitle.bindInt(1, key).exec();
         Statement insertTitle = m_db.prepare(
@@ -56,8 +58,6 @@ PageIndexer::Result PageIndexer::indexPages(qint64 key, const QByteArray &pdf, c
 
     const int pageCount = document->pageCount();
     try {
-        Statement insert = m_db.prepare(
-            QStringLiteral("INSERT INTO tblpagestext (bookid,pageno,content) VALUES (?,?,?)"));
         for (int number = 1; number <= pageCount; ++number) {
             const std::unique_ptr<PdfPage> page = document->page(number);
             if (!page)
@@ -69,14 +69,12 @@ PageIndexer::Result PageIndexer::indexPages(qint64 key, const QByteArray &pdf, c
                 continue;
             }
             const QString content = indexPageText(page->text(page->bounds()));
-            if (!content.isEmpty()) {
-                insert.bindInt(1, key).bindInt(2, number).bindText(3, content);
-                insert.exec();
-                insert.reset();
-            }
+            if (!content.isEmpty())
+                m_rows->addPage(key, number, content);
             if (progress)
                 progress(number, pageCount);
         }
+        m_rows->finish();
     } catch (const RuvoError &e) {
         m_lastError = e.text();
         return PageFailed;

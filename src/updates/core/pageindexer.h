@@ -3,6 +3,9 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <memory>
+
+class PageRowWriter;
 
 class LibraryDatabase;
 
@@ -24,6 +27,7 @@ public:
     using Progress = std::function<void(int page, int pageCount)>;
 
     explicit PageIndexer(LibraryDatabase &db);
+    ~PageIndexer();
 
     Result indexBook(qint64 key, qint64 volume, const QString &subtitle, const QString &title,
                      const Progress &progress = {});
@@ -45,6 +49,7 @@ private:
     Result indexPages(qint64 key, const QByteArray &pdf, const Progress &progress);
 
     LibraryDatabase &m_db;
+    std::unique_ptr<PageRowWriter> m_rows; // made per publication: the layout may change
     QString m_lastError;
     QVector<int> m_skippedPages;
 };

@@ -1,3 +1,4 @@
+#include "data/pagerowwriter.h"
 #include "data/ruvoerror.h"
 #include "search/core/fulltextsearch.h"
 #include "search/core/querylanguage.h"
@@ -36,13 +37,10 @@ protected:
         Statement insertTitle =
             lib->db->prepare(QStringLiteral("INSERT INTO tblbooks (bookid,title) VALUES (?,?)"));
         insertTitle.bindInt(1, key).bindText(2, title).exec();
-        Statement insert = lib->db->prepare(
-            QStringLiteral("INSERT INTO tblpagestext (bookid,pageno,content) VALUES (?,?,?)"));
-        for (int i = 0; i < pages.size(); ++i) {
-            insert.bindInt(1, key).bindInt(2, i + 1).bindText(3, pages.at(i));
-            insert.exec();
-            insert.reset();
-        }
+        PageRowWriter rows(*lib->db);
+        for (int i = 0; i < pages.size(); ++i)
+            rows.addPage(key, i + 1, pages.at(i));
+        rows.finish();
     }
 
     QVector<SearchHit> search(const char *typed)

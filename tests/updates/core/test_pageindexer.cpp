@@ -1,5 +1,6 @@
 #include "data/bookrecord.h"
 #include "data/librarydatabase.h"
+#include "data/pagerowlayout.h"
 #include "support/fixtures.h"
 #include "updates/core/pageindexer.h"
 
@@ -98,6 +99,10 @@ TEST(PageIndexer, ReindexingReplacesTheRowsAndWritesTheDisplayTitle)
     EXPECT_FALSE(titles.next());
     EXPECT_EQ(count(*lib.db, QStringLiteral("select count(*) from tblpagestext where bookid MATCH '%1'").arg(volume)), 2);
     EXPECT_EQ(count(*lib.db, QStringLiteral("select count(*) from tblpagestext where bookid MATCH '%1'").arg(single)), 1);
+    // The rows are numbered by publication and page, and the library says so.
+    EXPECT_EQ(pagerows::detect(*lib.db), pagerows::Layout::Encoded);
+    EXPECT_EQ(count(*lib.db, QStringLiteral("select CAST(pageno as INT) from tblpagestext where docid = %1")
+                                 .arg(*pagerows::rowIdOf(volume, 2))), 2);
 }
 
 TEST(PageIndexer, QuotesAreStoredAsText)
