@@ -32,20 +32,20 @@ void ShellCapture::capture(PdfView *view)
     if (!m_reader->pdfLoaded() || !view || !view->document())
         return;
     QWidget *over = view->window();
-    int page = 0;
-    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    if (!view->getCurrentSelection2(&page, &x0, &y0, &x1, &y1)) {
+    const PageRect selection = view->selection();
+    if (!selection.page) {
         message(over, QMessageBox::Warning, noSelectionText());
         return;
     }
+    const int page = selection.page;
     QString text;
     bool tooFull = false;
     {
         WaitCursor wait;
         const std::unique_ptr<PdfPage> pdfPage = view->document()->page(page);
         tooFull = pdfPage && pdfPage->hasTooManyGlyphs();
-        if (!tooFull)
-            text = captureText(view->extractTextFromPage(page, x0, y0, x1, y1));
+        if (pdfPage && !tooFull)
+            text = captureText(pdfPage->text(selection.rect));
     }
     if (tooFull) {
         message(over, QMessageBox::Information, pageTooFullText());

@@ -1,7 +1,6 @@
 #include "reader/pdfview.h"
 
 #include "reader/core/pageprinter.h"
-#include "reader/core/pagespace.h"
 #include "reader/core/renderplan.h"
 #include "reader/core/zoomentries.h"
 #include "reader/pdf/pdfdocument.h"
@@ -18,25 +17,6 @@
 #include <algorithm>
 
 namespace {
-
-int buttonCode(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton: return 1;
-    case Qt::MiddleButton: return 2;
-    case Qt::RightButton: return 3;
-    default: return 0;
-    }
-}
-
-int heldButtonCode(Qt::MouseButtons buttons)
-{
-    if (buttons & Qt::LeftButton)
-        return 1;
-    if (buttons & Qt::MiddleButton)
-        return 2;
-    return buttons & Qt::RightButton ? 3 : 0;
-}
 
 bool isFitZoom(double zoom)
 {
@@ -79,12 +59,9 @@ void PdfView::loadDocument(std::shared_ptr<PdfDocument> document)
     const int count = m_document->pageCount();
     QVector<QSizeF> sizes;
     sizes.reserve(count);
-    m_mediaBoxTops.reserve(count);
     for (int number = 1; number <= count; ++number) {
         const auto page = m_document->page(number);
-        const QSizeF size = page ? page->size() : QSizeF(595, 842);
-        sizes.append(size);
-        m_mediaBoxTops.append(page ? page->mediaBoxTop() : size.height());
+        sizes.append(page ? page->size() : QSizeF(595, 842));
     }
     m_layout.setPageSizes(sizes);
     m_renderer.setDocument(m_document);
@@ -98,7 +75,6 @@ void PdfView::closeFile()
 {
     m_renderer.setDocument(nullptr);
     m_document.reset();
-    m_mediaBoxTops.clear();
     m_layout.setPageSizes({});
     m_currentPage = 0;
     m_regions.clear();
@@ -382,7 +358,7 @@ void PdfView::updateCursor()
     if (m_selectEnabled)
         viewport()->setCursor(Qt::CrossCursor);
     else if (m_mouseEvents)
-        viewport()->setCursor(m_heldButton == 1 ? Qt::ClosedHandCursor : Qt::OpenHandCursor);
+        viewport()->setCursor(m_heldButtons & Qt::LeftButton ? Qt::ClosedHandCursor : Qt::OpenHandCursor);
     else
         viewport()->unsetCursor();
 }
@@ -495,24 +471,18 @@ void PdfView::paintPage(QPainter &painter, int page, const QRect &rect, const QR
     painter.restore();
 }
 
-int PdfView::convertWindowToPDFCoords(const QPointF &window, double *x, double *y) const
+PagePoint PdfView::mapToPage(const QPointF &window) const
 {
     const QPointF content = window + scrollPosition();
     const int page = m_layout.nearestPage(content);
-    const QPointF pdf = page ? pagespace::toPdf(m_layout.toPage(page, content), getPageBoxYMax(page)) : QPointF();
-    if (x)
-        *x = pdf.x();
-    if (y)
-        *y = pdf.y();
-    return page;
+    return page ? PagePoint{page, m_layout.toPage(page, content)} : PagePoint();
 }
 
-QPoint PdfView::convertPDFToWindowCoords2(int page, double x, double y) const
+QPointF PdfView::mapFromPage(int page, const QPointF &pagePoint) const
 {
     if (m_layout.pageRect(page).isNull())
-        return QPoint();
-    const QPointF pagePoint = pagespace::fromPdf(QPointF(x, y), getPageBoxYMax(page));
-    return (m_layout.toContent(page, pagePoint) - QPointF(scrollPosition())).toPoint();
+        return QPointF();
+    return m_layout.toContent(page, pagePoint) - QPointF(scrollPosition());
 }
 
 QPointF PdfView::clampedToPage(int page, const QPointF &pagePoint) const
@@ -537,11 +507,9 @@ void PdfView::mousePressEvent(QMouseEvent *event)
         }
     }
     if (m_mouseEvents) {
-        m_heldButton = buttonCode(event->button());
+        m_heldButtons = event->buttons();
         updateCursor();
-        double x = 0, y = 0;
-        const int at = convertWindowToPDFCoords(event->position(), &x, &y);
-        Q_EMIT MouseDown2(m_heldButton, event->modifiers(), at, x, y);
+        Q_EMIT mousePressed(event->button(), event->position());
     }
 }
 
@@ -554,11 +522,8 @@ void PdfView::mouseMoveEvent(QMouseEvent *event)
         m_selectionTo = clampedToPage(m_selectionPage, m_layout.toPage(m_selectionPage, content));
         viewport()->update();
     }
-    if (m_mouseEvents) {
-        double x = 0, y = 0;
-        const int page = convertWindowToPDFCoords(event->position(), &x, &y);
-        Q_EMIT MouseMove2(heldButtonCode(event->buttons()), event->modifiers(), page, x, y);
-    }
+    if (m_mouseEvents)
+        Q_EMIT mouseMoved(event->buttons(), event->position());
 }
 
 void PdfView::mouseReleaseEvent(QMouseEvent *event)
@@ -573,30 +538,17 @@ void PdfView::mouseReleaseEvent(QMouseEvent *event)
             clearSelection();
     }
     if (m_mouseEvents) {
-        m_heldButton = heldButtonCode(event->buttons());
+        m_heldButtons = event->buttons();
         updateCursor();
-        double x = 0, y = 0;
-        const int page = convertWindowToPDFCoords(event->position(), &x, &y);
-        Q_EMIT MouseUp(buttonCode(event->button()), event->modifiers(), page, x, y);
+        Q_EMIT mouseReleased(event->button(), event->position());
     }
 }
 
-bool PdfView::isCurrentSelection() const
+PageRect PdfView::selection() const
 {
-    return m_selectionPage != 0 && !m_selecting && m_selectionFrom != m_selectionTo;
-}
-
-bool PdfView::getCurrentSelection2(int *page, double *x0, double *y0, double *x1, double *y1) const
-{
-    if (!isCurrentSelection())
-        return false;
-    const auto r = pagespace::rectToPdf(QRectF(m_selectionFrom, m_selectionTo), getPageBoxYMax(m_selectionPage));
-    *page = m_selectionPage;
-    *x0 = r.x0;
-    *y0 = r.y0;
-    *x1 = r.x1;
-    *y1 = r.y1;
-    return true;
+    if (m_selectionPage == 0 || m_selecting || m_selectionFrom == m_selectionTo)
+        return PageRect();
+    return {m_selectionPage, QRectF(m_selectionFrom, m_selectionTo).normalized()};
 }
 
 void PdfView::clearSelection()
@@ -608,44 +560,26 @@ void PdfView::clearSelection()
     m_selectionFrom = m_selectionTo = QPointF();
 }
 
-QString PdfView::extractTextFromPage(int page, double x0, double y0, double x1, double y1) const
-{
-    if (!m_document || page < 1 || page > numPages())
-        return QString();
-    const auto pdfPage = m_document->page(page);
-    if (!pdfPage)
-        return QString();
-    return pdfPage->text(pagespace::rectFromPdf(x0, y0, x1, y1, getPageBoxYMax(page)));
-}
-
-void PdfView::getPageBounds(int page, double *xMin, double *yMin, double *xMax, double *yMax) const
-{
-    const auto r = pagespace::rectToPdf(QRectF(QPointF(0, 0), m_layout.pageSize(page)), getPageBoxYMax(page));
-    *xMin = r.x0;
-    *yMin = r.y0;
-    *xMax = r.x1;
-    *yMax = r.y1;
-}
-
-double PdfView::getPageBoxYMax(int page) const
-{
-    return page >= 1 && page <= m_mediaBoxTops.size() ? m_mediaBoxTops.at(page - 1) : 0.0;
-}
-
-void PdfView::addRegion(int page, double x0, double y0, double x1, double y1, const QColor &colour,
-                        const QColor &selectColour, bool selectable, const QString &label)
+void PdfView::addRegion(int page, const QRectF &rect, const QColor &colour)
 {
     if (page < 1 || page > numPages())
         return;
-    const QRectF rect = pagespace::rectFromPdf(x0, y0, x1, y1, getPageBoxYMax(page));
-    m_regions[page].append({rect, colour, selectColour, selectable, label});
+    m_regions[page].append({rect.normalized(), colour});
     viewport()->update();
 }
 
-void PdfView::deleteAllRegions()
+void PdfView::clearRegions()
 {
     m_regions.clear();
     viewport()->update();
+}
+
+QVector<QRectF> PdfView::regions(int page) const
+{
+    QVector<QRectF> rects;
+    for (const Region &region : m_regions.value(page))
+        rects.append(region.rect);
+    return rects;
 }
 
 int PdfView::regionCount() const

@@ -12,16 +12,30 @@
 class PdfDocument;
 class QPrinter;
 
+// A place on one page of the view: the page (0 for none) and a point or rectangle on it in
+// page coordinates.
+struct PagePoint
+{
+    int page = 0;
+    QPointF point;
+};
+struct PageRect
+{
+    int page = 0;
+    QRectF rect;
+};
+
 // The page view of the reader and the full-screen view: the pages of one document stacked
 // top to bottom, rendered off the window's thread.
 //
-// Page numbers are 1-based. Positions given to and received from callers are PDF coordinates
-// (points, y growing upward from the bottom of the media box; see reader/core/pagespace.h);
-// window positions are pixels of the viewport. The view shares the document with its owner,
-// which keeps the bytes the document reads.
+// Page numbers are 1-based. Places on a page (regions, the selection) are page coordinates, as
+// the engine measures them: points from the page's top-left corner, y growing downward, so a
+// zoom never changes them. Window positions are pixels of the viewport; mapToPage() and
+// mapFromPage() go between the two. The view shares the document with its owner, which keeps
+// the bytes the document reads.
 //
-// Two mouse modes: hand mode (enableMouseEvents) reports presses, moves and releases as
-// MouseDown2, MouseMove2 and MouseUp and leaves the scrolling to its host (see
+// Two mouse modes: hand mode (enableMouseEvents) reports presses, moves and releases by
+// mousePressed, mouseMoved and mouseReleased and leaves the scrolling to its host (see
 // followPointerWhileDragging in reader/pdfviewcontrols.h); select mode (enableSelect) lets the
 // reader draw a rectangle on one page.
 class PdfView : public QAbstractScrollArea
@@ -78,25 +92,21 @@ public:
     // Scrolls the content: a positive dx shows what lies further right.
     void scrollBy(int dx, int dy);
 
-    QPoint convertPDFToWindowCoords2(int page, double x, double y) const;
-    // The page under a window position (the nearest page when between pages) and the PDF
-    // coordinates of that position on it; page 0 without a document.
-    int convertWindowToPDFCoords(const QPointF &window, double *x, double *y) const;
+    // The page under a window position (the nearest page when between pages) and the place of
+    // that position on it; page 0 without a document. The point may lie off the page.
+    PagePoint mapToPage(const QPointF &window) const;
+    // The window position of a point of `page`; a null point for a page the view does not have.
+    QPointF mapFromPage(int page, const QPointF &pagePoint) const;
 
-    bool isCurrentSelection() const;
-    bool getCurrentSelection2(int *page, double *x0, double *y0, double *x1, double *y1) const;
+    // The rectangle drawn in select mode, once the button is let go; page 0 when there is none.
+    PageRect selection() const;
+    bool hasSelection() const { return selection().page != 0; }
     void clearSelection();
-    QString extractTextFromPage(int page, double x0, double y0, double x1, double y1) const;
 
-    void getPageBounds(int page, double *xMin, double *yMin, double *xMax, double *yMax) const;
-    double getPageBoxYMax(int page) const;
-
-    // Rectangles painted over a page (search hits): colour is laid over the page as a
-    // highlighter would. The selection colour, selectable flag and label are kept for callers
-    // that want them back; the view draws only the colour.
-    void addRegion(int page, double x0, double y0, double x1, double y1, const QColor &colour,
-                   const QColor &selectColour = QColor(), bool selectable = false, const QString &label = QString());
-    void deleteAllRegions();
+    // Rectangles laid over a page as a highlighter would (search hits), in page coordinates.
+    void addRegion(int page, const QRectF &rect, const QColor &colour);
+    void clearRegions();
+    QVector<QRectF> regions(int page) const;
     int regionCount() const;
 
     bool okToPrint() const;
@@ -115,10 +125,11 @@ public:
 
 Q_SIGNALS:
     void pageChange(int page);
-    // Button codes: 1 primary, 2 middle, 3 secondary; 0 when no button is held.
-    void MouseDown2(int button, Qt::KeyboardModifiers modifiers, int page, double x, double y);
-    void MouseMove2(int button, Qt::KeyboardModifiers modifiers, int page, double x, double y);
-    void MouseUp(int button, Qt::KeyboardModifiers modifiers, int page, double x, double y);
+    // Hand mode: the mouse over the viewport, at window positions (mapToPage() tells the page
+    // point). A move reports the buttons held.
+    void mousePressed(Qt::MouseButton button, const QPointF &window);
+    void mouseMoved(Qt::MouseButtons buttons, const QPointF &window);
+    void mouseReleased(Qt::MouseButton button, const QPointF &window);
     void printStatus(int nextPage, int firstPage, int lastPage);
     void printFailed();
     // The zoom setting changed (a zoom entry, a zoom key, Ctrl+wheel).
@@ -144,9 +155,6 @@ private:
     {
         QRectF rect; // page coordinates
         QColor colour;
-        QColor selectColour;
-        bool selectable;
-        QString label;
     };
     enum class Anchor { Top, Centre };
 
@@ -164,7 +172,6 @@ private:
     QPointF clampedToPage(int page, const QPointF &pagePoint) const;
 
     std::shared_ptr<PdfDocument> m_document;
-    QVector<double> m_mediaBoxTops;
     PageLayout m_layout;
     PageRenderer m_renderer;
     double m_zoom = zoomWidth;
@@ -181,5 +188,5 @@ private:
     int m_selectionPage = 0;
     QPointF m_selectionFrom, m_selectionTo; // page coordinates
     bool m_selecting = false;
-    int m_heldButton = 0;
+    Qt::MouseButtons m_heldButtons;
 };

@@ -12,19 +12,17 @@
 void followPointerWhileDragging(PdfView *view)
 {
     auto held = std::make_shared<QPoint>();
-    QObject::connect(view, &PdfView::MouseDown2, view,
-                     [view, held](int button, Qt::KeyboardModifiers, int page, double x, double y) {
-                         if (button == 1)
-                             *held = view->convertPDFToWindowCoords2(page, x, y);
-                     });
-    QObject::connect(view, &PdfView::MouseMove2, view,
-                     [view, held](int button, Qt::KeyboardModifiers, int page, double x, double y) {
-                         if (button != 1)
-                             return;
-                         const QPoint now = view->convertPDFToWindowCoords2(page, x, y);
-                         view->scrollBy(held->x() - now.x(), held->y() - now.y());
-                         *held = now;
-                     });
+    QObject::connect(view, &PdfView::mousePressed, view, [held](Qt::MouseButton button, const QPointF &window) {
+        if (button == Qt::LeftButton)
+            *held = window.toPoint();
+    });
+    QObject::connect(view, &PdfView::mouseMoved, view, [view, held](Qt::MouseButtons buttons, const QPointF &window) {
+        if (!(buttons & Qt::LeftButton))
+            return;
+        const QPoint now = window.toPoint();
+        view->scrollBy(held->x() - now.x(), held->y() - now.y());
+        *held = now;
+    });
 }
 
 void applyZoomEntry(PdfView *view, int index)

@@ -41,10 +41,8 @@ namespace {
 
 namespace place = art::readerpage;
 
-// The marks of search hits: the colours the library's regions were given as Windows colour
-// values, 0x00FFFF (yellow) and 0x0019FA (a red orange), both in blue-green-red order.
+// The marks of search hits, laid over the page as a yellow highlighter.
 const QColor hitColour(0xff, 0xff, 0x00);
-const QColor hitSelectColour(0xfa, 0x19, 0x00);
 
 // Switches the view's redrawing off for a scope when asked, and back on at every way out.
 class RedrawPause
@@ -390,11 +388,9 @@ void ReaderPage::showMarks(int page, HitMarker::Outcome outcome, const QVector<Q
 void ReaderPage::applyMarks(int page, const QVector<QRectF> &boxes)
 {
     RedrawPause pause(m_view);
-    m_view->deleteAllRegions();
-    const double top = m_view->getPageBoxYMax(page);
+    m_view->clearRegions();
     for (const QRectF &box : boxes)
-        m_view->addRegion(page, box.left(), top - box.top(), box.right(), top - box.bottom(),
-                          hitColour, hitSelectColour, false, QString());
+        m_view->addRegion(page, box, hitColour);
 }
 
 void ReaderPage::chooseZoomEntry(int index)

@@ -59,14 +59,13 @@ struct Capture : ::testing::Test
     {
         view->setEnableSelect(true);
         view->setCurrentPage(page);
-        double x0, y0, x1, y1;
-        view->getPageBounds(page, &x0, &y0, &x1, &y1);
-        const QPoint a = view->convertPDFToWindowCoords2(page, x0 + 1, y1 - 1);
-        const QPoint b = view->convertPDFToWindowCoords2(page, x1 - 1, y1 - 120);
+        const QSizeF size = view->layout().pageSize(page);
+        const QPoint a = view->mapFromPage(page, QPointF(1, 1)).toPoint();
+        const QPoint b = view->mapFromPage(page, QPointF(size.width() - 1, 120)).toPoint();
         QTest::mousePress(view->viewport(), Qt::LeftButton, {}, a);
         QTest::mouseMove(view->viewport(), b);
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, b);
-        ASSERT_TRUE(view->isCurrentSelection());
+        ASSERT_TRUE(view->hasSelection());
     }
 };
 

@@ -119,15 +119,14 @@ TEST(CaptureEndToEnd, APassageOfTheContinuousViewIsSavedWithItsOwnPage)
     QTest::qWait(50);
     ASSERT_EQ(view->currentPage(), page - 1);
     reader->modes()->setSelectMode();
-    const double top = view->getPageBoxYMax(page);
-    const QPoint a = view->convertPDFToWindowCoords2(page, selection.left(), top - selection.top());
-    const QPoint b = view->convertPDFToWindowCoords2(page, selection.right(), top - selection.bottom());
+    const QPoint a = view->mapFromPage(page, selection.topLeft()).toPoint();
+    const QPoint b = view->mapFromPage(page, selection.bottomRight()).toPoint();
     ASSERT_TRUE(view->viewport()->rect().contains(a) && view->viewport()->rect().contains(b));
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, a);
     QTest::mouseMove(view->viewport(), (a + b) / 2);
     QTest::mouseMove(view->viewport(), b);
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, b);
-    ASSERT_TRUE(view->isCurrentSelection());
+    ASSERT_TRUE(view->hasSelection());
     ASSERT_NE(view->currentPage(), page);
 
     shell.capture()->setDialogRunner([](SaveToNoteDialog *dialog) {

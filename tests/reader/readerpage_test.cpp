@@ -34,6 +34,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 BookRecord book(const QString &title, qint64 vol = 0, const QString &subtitle = QString())
@@ -314,6 +316,10 @@ TEST_F(ReaderPageTest, ASearchHitIsOpenedAtItsPageWithItsWordsMarked)
     gate.release();
     ASSERT_TRUE(marked.wait(10000));
     EXPECT_EQ(page.view()->regionCount(), 2); // "کتابخانه" and "کتاب"
+    // Each mark lies on a word of the page, in the page coordinates the engine measures.
+    const QVector<PdfWord> pageWords = page.view()->document()->page(3)->words();
+    for (const QRectF &mark : page.view()->regions(3))
+        EXPECT_TRUE(std::any_of(pageWords.begin(), pageWords.end(), [&](const PdfWord &w) { return w.box == mark; }));
     page.hitMarker()->setBeforeReadingHook({});
 
     // The same publication is not opened again; a page without the word keeps the marks.

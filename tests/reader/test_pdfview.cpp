@@ -114,36 +114,64 @@ TEST(PdfView, ZoomEntriesFitTheViewOrScaleAboutItsCentre)
     f.view.setCurrentPage(2);
     f.view.scrollBy(0, 100);
     const QPointF centre(f.view.viewport()->width() / 2.0, f.view.viewport()->height() / 2.0);
-    double x = 0, y = 0;
-    const int page = f.view.convertWindowToPDFCoords(centre, &x, &y);
+    const PagePoint at = f.view.mapToPage(centre);
+    ASSERT_EQ(at.page, 2);
     f.view.zoomCentered(200);
     EXPECT_EQ(f.view.zoom(), 200);
-    const QPoint after = f.view.convertPDFToWindowCoords2(page, x, y);
-    EXPECT_LE((QPointF(after) - centre).manhattanLength(), 2.0);
+    EXPECT_LE((f.view.mapFromPage(at.page, at.point) - centre).manhattanLength(), 2.0);
 }
 
-TEST(PdfView, HandModeReportsPagePointsAndThePageFollowsThePointer)
+TEST(PdfView, WindowPositionsMapToPagePointsWithTheOriginAtThePagesTopLeft)
+{
+    ViewFixture f(fakeBook());
+    f.view.zoomCentered(150);
+    f.view.setCurrentPage(2);
+    f.view.scrollBy(40, 100);
+    const double scale = f.view.layout().scale();
+    const QPointF topLeft = QPointF(f.view.layout().pageRect(2).topLeft() - f.scroll());
+    for (const QPointF &point : {QPointF(0, 0), QPointF(100, 20), QPointF(419.5, 595.3), QPointF(10, 500)}) {
+        const QPointF window = f.view.mapFromPage(2, point);
+        EXPECT_NEAR(window.x(), topLeft.x() + point.x() * scale, 1e-6);
+        EXPECT_NEAR(window.y(), topLeft.y() + point.y() * scale, 1e-6); // y grows downward
+        const PagePoint back = f.view.mapToPage(window);
+        EXPECT_EQ(back.page, 2);
+        EXPECT_NEAR(back.point.x(), point.x(), 1e-6);
+        EXPECT_NEAR(back.point.y(), point.y(), 1e-6);
+    }
+    EXPECT_TRUE(f.view.mapFromPage(9, QPointF(1, 1)).isNull());
+    f.view.closeFile();
+    EXPECT_EQ(f.view.mapToPage(QPointF(10, 10)).page, 0);
+}
+
+TEST(PdfView, HandModeReportsWindowPositionsAndThePageFollowsThePointer)
 {
     ViewFixture f(fakeBook());
     followPointerWhileDragging(&f.view);
     f.view.zoomCentered(150);
     f.view.setCurrentPage(2);
     f.view.scrollBy(40, 100);
-    QVector<QPoint> pressed;
-    QObject::connect(&f.view, &PdfView::MouseDown2, &f.view,
-                     [&](int button, Qt::KeyboardModifiers, int page, double x, double y) {
-                         EXPECT_EQ(button, 1);
-                         pressed.append(f.view.convertPDFToWindowCoords2(page, x, y));
-                     });
+    QVector<QPointF> pressed;
+    QObject::connect(&f.view, &PdfView::mousePressed, &f.view, [&](Qt::MouseButton button, const QPointF &at) {
+        if (button == Qt::LeftButton)
+            pressed.append(at);
+    });
     int releases = 0;
-    QObject::connect(&f.view, &PdfView::MouseUp, &f.view, [&](int button, auto...) { releases += button == 1; });
+    QObject::connect(&f.view, &PdfView::mouseReleased, &f.view,
+                     [&](Qt::MouseButton button, const QPointF &) { releases += button == Qt::LeftButton; });
 
     const QPoint before = f.scroll();
     f.drag(QPointF(300, 250), QPointF(250, 190));
-    EXPECT_EQ(pressed, QVector<QPoint>{QPoint(300, 250)});
+    EXPECT_EQ(pressed, QVector<QPointF>{QPointF(300, 250)});
     EXPECT_EQ(releases, 1);
     EXPECT_EQ(f.scroll() - before, QPoint(50, 60));
-    EXPECT_FALSE(f.view.isCurrentSelection());
+    EXPECT_FALSE(f.view.hasSelection());
+
+    // Another button held does not drag the page.
+    const QPoint still = f.scroll();
+    f.mouse(QEvent::MouseButtonPress, QPointF(300, 250), Qt::RightButton, Qt::RightButton);
+    f.mouse(QEvent::MouseMove, QPointF(200, 150), Qt::NoButton, Qt::RightButton);
+    f.mouse(QEvent::MouseButtonRelease, QPointF(200, 150), Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(f.scroll(), still);
 }
 
 TEST(PdfView, SelectModeTakesTheTextInsideTheRectangle)
@@ -155,31 +183,29 @@ TEST(PdfView, SelectModeTakesTheTextInsideTheRectangle)
     f.view.setEnableMouseEvents(false);
     f.view.setEnableSelect(true);
     int events = 0;
-    QObject::connect(&f.view, &PdfView::MouseDown2, &f.view, [&] { ++events; });
+    QObject::connect(&f.view, &PdfView::mousePressed, &f.view, [&] { ++events; });
 
-    // The upper part of the page holds the first line only; points are PDF coordinates.
-    const double top = f.view.getPageBoxYMax(1);
-    f.drag(f.view.convertPDFToWindowCoords2(1, 5, top - 5), f.view.convertPDFToWindowCoords2(1, 415, top - 60));
-    int page = 0;
-    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    ASSERT_TRUE(f.view.isCurrentSelection());
-    ASSERT_TRUE(f.view.getCurrentSelection2(&page, &x0, &y0, &x1, &y1));
-    EXPECT_EQ(page, 1);
-    EXPECT_NEAR(x0, 5, 1);
-    EXPECT_NEAR(y1, top - 5, 1);
-    EXPECT_NEAR(y0, top - 60, 1);
-    const QString upper = plain(f.view.extractTextFromPage(page, x0, y0, x1, y1));
+    // The upper part of the page holds the first line only; the rectangle is drawn from its
+    // lower right corner up, and comes back normalised in page coordinates.
+    f.drag(f.view.mapFromPage(1, QPointF(415, 60)), f.view.mapFromPage(1, QPointF(5, 5)));
+    ASSERT_TRUE(f.view.hasSelection());
+    const PageRect selection = f.view.selection();
+    EXPECT_EQ(selection.page, 1);
+    EXPECT_NEAR(selection.rect.left(), 5, 1);
+    EXPECT_NEAR(selection.rect.top(), 5, 1);
+    EXPECT_NEAR(selection.rect.right(), 415, 1);
+    EXPECT_NEAR(selection.rect.bottom(), 60, 1);
+    const auto page = document->page(selection.page);
+    const QString upper = plain(page->text(selection.rect));
     EXPECT_TRUE(upper.contains(QStringLiteral("نخست"))) << upper.toStdString();
     EXPECT_FALSE(upper.contains(QStringLiteral("پایان"))) << upper.toStdString();
-
-    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
-    f.view.getPageBounds(1, &xMin, &yMin, &xMax, &yMax);
-    EXPECT_TRUE(plain(f.view.extractTextFromPage(1, xMin, yMin, xMax, yMax)).contains(QStringLiteral("پایان")));
+    EXPECT_TRUE(plain(page->text(page->bounds())).contains(QStringLiteral("پایان")));
 
     // A click without a drag clears the selection; select mode sends no mouse events.
-    const QPoint inside = f.view.convertPDFToWindowCoords2(1, 100, top - 100);
+    const QPointF inside = f.view.mapFromPage(1, QPointF(100, 100));
     f.drag(inside, inside);
-    EXPECT_FALSE(f.view.isCurrentSelection());
+    EXPECT_FALSE(f.view.hasSelection());
+    EXPECT_EQ(f.view.selection().page, 0);
     EXPECT_EQ(events, 0);
 }
 
@@ -202,18 +228,20 @@ TEST(PdfView, PagesAppearWhenTheirPicturesArriveAndRegionsLieOverThem)
     shot = f.grab();
     EXPECT_EQ(shot.pixelColor(inside), FakePdfDocument::pageColour());
 
-    // A region in PDF coordinates covering page points (50..150, 50..150).
-    const double top = f.view.getPageBoxYMax(1);
-    f.view.addRegion(1, 50, top - 50, 150, top - 150, QColor(0, 255, 255), QColor(0, 0x19, 0xFA), false, QString());
+    // A region covering page points (50..150, 50..150).
+    f.view.addRegion(1, QRectF(QPointF(50, 50), QPointF(150, 150)), QColor(0, 255, 255));
     EXPECT_EQ(f.view.regionCount(), 1);
-    const QPoint centre = f.view.convertPDFToWindowCoords2(1, 100, top - 100);
-    const QPoint outside = f.view.convertPDFToWindowCoords2(1, 200, top - 100);
+    EXPECT_EQ(f.view.regions(1), QVector<QRectF>{QRectF(50, 50, 100, 100)});
+    const QPoint centre = f.view.mapFromPage(1, QPointF(100, 100)).toPoint();
+    const QPoint outside = f.view.mapFromPage(1, QPointF(200, 100)).toPoint();
+    const QPoint below = f.view.mapFromPage(1, QPointF(100, 200)).toPoint();
     shot = f.grab();
     const QColor grey = FakePdfDocument::pageColour();
     EXPECT_EQ(shot.pixelColor(centre), QColor(0, grey.green(), grey.blue())); // the page shows through
     EXPECT_EQ(shot.pixelColor(outside), grey);
+    EXPECT_EQ(shot.pixelColor(below), grey);
 
-    f.view.deleteAllRegions();
+    f.view.clearRegions();
     EXPECT_EQ(f.view.regionCount(), 0);
     EXPECT_EQ(f.grab().pixelColor(centre), grey);
 }
@@ -239,7 +267,7 @@ TEST(PdfView, NothingIsRepaintedWhileRedrawIsOff)
     f.view.gotoNextPage();
     QCoreApplication::processEvents();
     EXPECT_EQ(counter.paints, 0);
-    f.view.addRegion(2, 10, 10, 100, 100, Qt::yellow);
+    f.view.addRegion(2, QRectF(10, 10, 90, 90), Qt::yellow);
     QCoreApplication::processEvents();
     EXPECT_EQ(counter.paints, 0);
     f.view.zoomCentered(125);

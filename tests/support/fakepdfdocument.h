@@ -57,7 +57,6 @@ private:
         int number() const override { return m_number; }
         QSizeF size() const override { return m_shared->sizes.at(m_number - 1); }
         QRectF bounds() const override { return QRectF(QPointF(0, 0), size()); }
-        double mediaBoxTop() const override { return size().height(); }
         QImage render(double scale, const QRect &part) const override
         {
             if (QThread::currentThread() == m_shared->mainThread)

@@ -12,9 +12,9 @@
 // (libruvo-pdfengine.so, loaded by its full path, never through the library search path) on
 // the first opening: the program starts without waiting for Poppler and what it pulls in.
 //
-// Coordinates are PDF points with the origin at the page's top-left corner and y growing
-// downward, as the engine's word boxes are measured. mediaBoxTop() turns them into the
-// upward-growing PDF space where needed: y' = mediaBoxTop() - y.
+// Coordinates are page coordinates: points with the origin at the page's top-left corner and y
+// growing downward, everywhere in the program. PDF's own space, whose y grows upward from the
+// bottom of the page, stays inside the engine.
 
 // One word of a page. Its text is in visual order (left to right as the glyphs stand on the
 // page): reversing its code units gives the word in the form of PdfPage::text().
@@ -32,7 +32,6 @@ public:
     virtual int number() const = 0;               // 1-based
     virtual QSizeF size() const = 0;              // in points
     virtual QRectF bounds() const = 0;            // the whole page: (0, 0, width, height)
-    virtual double mediaBoxTop() const = 0;       // the media box's upper edge in PDF space
 
     // Renders the page at `scale` device pixels per point; `part`, when valid, is the piece of
     // the scaled page to render (in device pixels). The image is white where the page is empty.

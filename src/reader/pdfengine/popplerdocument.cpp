@@ -273,7 +273,6 @@ public:
     int number() const override { return m_number; }
     QSizeF size() const override { return m_size; }
     QRectF bounds() const override { return QRectF(QPointF(0, 0), m_size); }
-    double mediaBoxTop() const override { return m_size.height(); }
 
     QImage render(double scale, const QRect &part) const override
     {

@@ -13,8 +13,8 @@
 // brackets around a word, so a page word that does not begin with a searched word is tried
 // again from its first letter or digit: «کتاب» is marked for کتاب.
 //
-// Boxes are in the engine's page coordinates (points, origin top-left, y downward). The
-// viewer's regions count y upward from the media box: y' = PdfPage::mediaBoxTop() - y.
+// Boxes are in page coordinates (points, origin top-left, y downward), as the engine measures
+// words and as the viewer takes its regions.
 //
 // Nothing to mark (no words on the page, no searched word of two letters or more, no match)
 // gives an empty list; the reader then keeps the regions it shows.

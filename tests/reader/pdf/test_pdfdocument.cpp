@@ -39,7 +39,6 @@ TEST(PdfDocument, OpensFromMemoryAndRendersPages)
     EXPECT_EQ(page->number(), 2);
     EXPECT_NEAR(page->size().width(), 419.5, 1.0); // A5 in points
     EXPECT_EQ(page->bounds(), QRectF(QPointF(0, 0), page->size()));
-    EXPECT_DOUBLE_EQ(page->mediaBoxTop(), page->size().height());
 
     const QImage image = page->render(2.0);
     EXPECT_NEAR(image.width(), 2 * page->size().width(), 2);
