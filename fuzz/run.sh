@@ -2,11 +2,11 @@
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UBSan) in build-fuzz/ and runs
 # each for SECONDS (default 600), one job each. Usage: fuzz/run.sh [SECONDS] [TARGET...]
 # TARGET is one of nodefile, history, outline, note, package, updatereply, searchtext, query,
-# normalizer, capture, metadata, settings, picture, pdf, about (default: all). Findings land in build-fuzz/findings/.
+# normalizer, capture, metadata, settings, picture, pdf, textlines, about (default: all). Findings land in build-fuzz/findings/.
 set -eu
 seconds=${1:-600}
 [ $# -gt 0 ] && shift
-targets=${*:-"nodefile history outline note package updatereply searchtext query normalizer capture metadata settings picture pdf about"}
+targets=${*:-"nodefile history outline note package updatereply searchtext query normalizer capture metadata settings picture pdf textlines about"}
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"

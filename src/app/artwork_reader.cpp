@@ -292,8 +292,8 @@ FullBarArt fullBar()
             barField(p, QRectF(field).adjusted(-2, 0, 2, 0));
         QColor divider = withAlpha(colour::brassLight, 70);
         p.setPen(QPen(divider, 1));
-        for (int x : {70, 130, 280, 428, 484, 940})
-            p.drawLine(QPointF(x + 0.5, 7), QPointF(x + 0.5, 23));
+        for (int x : fullbar::rules)
+            p.drawLine(QPointF(x + 0.5, fullbar::rulesTop), QPointF(x + 0.5, fullbar::rulesBottom));
     }
 
     art.print = paint::cutButton(ground, fullbar::print, printSign);
@@ -453,7 +453,7 @@ void noteSign(QPainter &p, const QRectF &box, ButtonPicture state)
 void pageFrame(QPainter &p)
 {
     // The frame: teal, with brass edges, round the view and its two bands.
-    const QRectF frame(29, 26, 616, 643);
+    const QRectF frame(readerpage::frame);
     QLinearGradient fill(frame.topLeft(), frame.bottomLeft());
     fill.setColorAt(0, colour::teal);
     fill.setColorAt(1, colour::tealDeep);
@@ -470,18 +470,21 @@ void pageFrame(QPainter &p)
     p.drawRoundedRect(frame.adjusted(0.5, 0.5, -0.5, -0.5), 9, 9);
 
     // The well: the view's ground and, right of it, the page scrollbar's track.
-    const QRectF well(33, 55, 610, 581);
+    const QRectF well(readerpage::well);
     p.fillRect(well, colour::paper);
     p.setPen(QPen(withAlpha(colour::brass, 160), 1));
     p.drawRect(well.adjusted(-0.5, -0.5, 0.5, 0.5));
-    p.fillRect(QRectF(632, 56, 11, 579), colour::paper);
+    const QRectF track(readerpage::track);
+    p.fillRect(track, colour::paper);
     p.setPen(QPen(withAlpha(colour::ink, 40), 1));
-    p.drawLine(QPointF(632.5, 56), QPointF(632.5, 635));
+    p.drawLine(QPointF(track.left() + 0.5, track.top()), QPointF(track.left() + 0.5, track.bottom()));
     p.setPen(Qt::NoPen);
     p.setBrush(groove());
-    p.drawRoundedRect(QRectF(634, 66, 7, 559), 3.5, 3.5);
+    p.drawRoundedRect(track.adjusted(2, 10, -2, -10), 3.5, 3.5);
     p.setBrush(colour::teal);
-    for (const auto &[tip, up] : {std::pair{QPointF(637.5, 58.5), true}, {QPointF(637.5, 632), false}}) {
+    const double arrowX = track.center().x();
+    for (const auto &[tip, up] : {std::pair{QPointF(arrowX, track.top() + 2.5), true},
+                                  {QPointF(arrowX, track.bottom() - 3), false}}) {
         QPolygonF head;
         const qreal d = up ? 1 : -1;
         head << tip << tip + QPointF(-3.5, 5 * d) << tip + QPointF(3.5, 5 * d);
@@ -492,16 +495,16 @@ void pageFrame(QPainter &p)
     for (const QRect &field : {readerpage::zoomLabel, readerpage::pages, readerpage::title})
         barField(p, QRectF(field).adjusted(-2, -1, 2, 1));
     p.setPen(QPen(withAlpha(colour::brassLight, 70), 1));
-    for (int x : {102, 180, 240, 330, 616})
-        p.drawLine(QPointF(x + 0.5, 36), QPointF(x + 0.5, 52));
-    for (int x : {80, 221, 364})
-        p.drawLine(QPointF(x + 0.5, 645), QPointF(x + 0.5, 661));
+    for (int x : readerpage::toolRules)
+        p.drawLine(QPointF(x + 0.5, readerpage::toolRulesTop), QPointF(x + 0.5, readerpage::toolRulesBottom));
+    for (int x : readerpage::pageRules)
+        p.drawLine(QPointF(x + 0.5, readerpage::pageRulesTop), QPointF(x + 0.5, readerpage::pageRulesBottom));
 
     const QColor caption = withAlpha(colour::paper, 200);
     p.setFont(font(Face::Interface, 11));
     p.setPen(caption);
-    p.drawText(QRectF(300, 36, 30, 20), Qt::AlignCenter, QStringLiteral("صفحه"));
-    p.drawText(QRectF(370, 643, 145, 22), Qt::AlignRight | Qt::AlignVCenter,
+    p.drawText(QRectF(readerpage::pagesCaption), Qt::AlignCenter, QStringLiteral("صفحه"));
+    p.drawText(QRectF(readerpage::pageBoxCaption), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("رفتن به صفحه"));
 }
 

@@ -44,6 +44,9 @@ constexpr QRect pages{491, 7, 50, 18};
 constexpr QRect title{548, 5, 388, 20};
 constexpr QRect info{942, 7, 20, 16};
 constexpr QRect exit{973, 6, 42, 17};
+// The thin rules between groups of controls: their x, and the rows they cover.
+constexpr int rules[] = {70, 130, 280, 428, 484, 940};
+constexpr int rulesTop = 7, rulesBottom = 23;
 } // namespace fullbar
 
 struct FullBarArt
@@ -83,8 +86,16 @@ InfoBoxArt infoBox();
 
 // The reader page (1024 x 698): the page view framed by its tool bar above and its page bar
 // below, the page scrollbar's track on the right of the view, and the ground of the panels.
+// The drawing of the page, its widgets and its scrollbar all read their places here.
 namespace readerpage {
 constexpr QRect view{34, 57, 598, 578};
+// The page scrollbar's rail, right of the view: arrow areas at its ends, the thumb's groove
+// between them (scrollbars::readerPage() places the thumb and the arrows on it).
+constexpr QRect track{view.right() + 1, view.top() - 1, 11, view.height() + 1};
+// The teal frame round the view and its two bars, and the paper well that holds the view and
+// the rail.
+constexpr QRect frame{29, 26, 616, 643};
+constexpr QRect well{QPoint(view.left() - 1, view.top() - 2), QPoint(track.right(), view.bottom() + 1)};
 constexpr QRect print{36, 28, 29, 29};
 constexpr QRect copyText{69, 28, 29, 29};
 constexpr QRect fullScreen{107, 35, 24, 22};
@@ -104,6 +115,15 @@ constexpr QRect next{316, 646, 20, 16};
 constexpr QRect end{339, 646, 20, 16};
 constexpr QRect note{521, 637, 58, 59};
 constexpr QRect panels{655, 28, 345, 670};
+// The captions beside the page count («صفحه») and before the page box («رفتن به صفحه»).
+constexpr QRect pagesCaption{300, 36, 30, 20};
+constexpr QRect pageBoxCaption{370, 643, 145, 22};
+// The thin rules between groups of controls on the tool bar and on the page bar: their x, and
+// the rows they cover.
+constexpr int toolRules[] = {102, 180, 240, 330, 616};
+constexpr int toolRulesTop = 36, toolRulesBottom = 52;
+constexpr int pageRules[] = {80, 221, 364};
+constexpr int pageRulesTop = 645, pageRulesBottom = 661;
 } // namespace readerpage
 
 struct ReaderPageArt

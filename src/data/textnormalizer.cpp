@@ -39,6 +39,50 @@ char16_t mirrored(char16_t c)
     }
 }
 
+// Brackets and guillemets that stand alone, counted as they are (swapped: as each other): an
+// opener without its closer after it, or a closer without an opener before it.
+int unmatchedPairs(const char16_t *input, qsizetype length, bool swapped)
+{
+    static constexpr char16_t kPairs[][2] = {{0x00AB, 0x00BB}, {u'(', u')'}, {u'[', u']'}, {u'{', u'}'}};
+    int unmatched = 0;
+    for (const auto &pair : kPairs) {
+        const char16_t opener = swapped ? pair[1] : pair[0];
+        const char16_t closer = swapped ? pair[0] : pair[1];
+        int open = 0;
+        for (qsizetype i = 0; i < length; ++i) {
+            if (input[i] == opener) {
+                ++open;
+            } else if (input[i] == closer) {
+                if (open > 0)
+                    --open;
+                else
+                    ++unmatched;
+            }
+        }
+        unmatched += open;
+    }
+    return unmatched;
+}
+
+bool isPresentationForm(char16_t c)
+{
+    return (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC);
+}
+
+// Whether the text's brackets and guillemets are the glyphs' shapes rather than the characters
+// typed. A PDF that maps its glyphs by their shape (the older writers, which also map letters
+// to their presentation forms) gives the shape of a mirrored glyph: a right-to-left «…» comes
+// as »…«. Writers that map glyphs to the characters typed give «…». The pairs decide; where
+// they do not, the letters' forms do.
+bool mirroredPairsAreShapes(const char16_t *input, qsizetype length)
+{
+    const int asTheyAre = unmatchedPairs(input, length, false);
+    const int swapped = unmatchedPairs(input, length, true);
+    if (asTheyAre != swapped)
+        return swapped < asTheyAre;
+    return std::any_of(input, input + length, isPresentationForm);
+}
+
 bool startsNewWord(int cls, int previousClass)
 {
     const bool previousEndsWord = previousClass == 0 || previousClass == 2;
@@ -178,11 +222,13 @@ QString normalizePdfText(const QString &text, NormalizerVariant variant)
     char16_t previousUnit = 0;
 
     const char16_t *const input = units(text);
+    const bool swapPairs = mirroredPairsAreShapes(input, length);
     for (qsizetype i = 0; i < length; ++i) {
         char16_t c = input[i];
         if (c == u' ' && (i == 0 || dropsFollowingSpace(input[i - 1], variant)))
             c = 0;
-        c = mirrored(c);
+        if (swapPairs)
+            c = mirrored(c);
 
         const int cls = joinClass(c);
         if (startsNewWord(cls, previousClass) && !(variant == NormalizerVariant::Index

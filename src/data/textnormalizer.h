@@ -27,7 +27,9 @@ enum class NormalizerVariant {
 
 // The character normaliser. In one pass it
 //  - drops a leading space and a space after a space (Reader: also after CR or LF);
-//  - swaps the mirrored pairs « », ( ), { }, [ ];
+//  - swaps the mirrored pairs « », ( ), { }, [ ] where they are the glyphs' shapes rather than
+//    the characters typed: when swapped they pair up better, or, as well either way, the text
+//    holds presentation forms (a writer that maps glyphs by their shape);
 //  - inserts U+200F (the word mark) where the glyph forms show a word boundary: before an
 //    isolated dual-joining form that follows a final form, and before an isolated
 //    right-joining or initial form that follows an isolated dual-joining or final form;

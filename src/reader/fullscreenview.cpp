@@ -76,7 +76,7 @@ FullScreenView::FullScreenView(const QString &dataFolder, QWidget *parent)
     m_track->setCursor(Qt::PointingHandCursor);
     m_track->installEventFilter(this);
     m_scrollbar = new ImageScrollbar(scrollbars::fullView(0, 768), art::verticalThumb(), this);
-    m_coupler = new PageThumbCoupler(m_scrollbar, m_view, 1, this);
+    m_coupler = new PageThumbCoupler(m_scrollbar, m_view, this);
 
     buildToolbar();
 
@@ -199,9 +199,7 @@ void FullScreenView::placeFor(const QSize &size)
     m_track->setPicture(QPixmap::fromImage(composeTrack(pieces, height)));
     m_track->setGeometry(trackLeft, 0, trackWidth, height);
 
-    const ScrollbarInstance instance = scrollbars::fullView(trackLeft, height);
-    m_scrollbar->setInstance(instance);
-    m_coupler->setTrackLength(instance.limits.travel());
+    m_scrollbar->setInstance(scrollbars::fullView(trackLeft, height));
     m_scrollbar->raise();
 
     m_bar->move(fullviewlayout::toolbarPlace(size, m_bar->size()));

@@ -5,9 +5,8 @@
 #include "reader/imagescrollbar.h"
 #include "reader/pdfview.h"
 
-PageThumbCoupler::PageThumbCoupler(ImageScrollbar *scrollbar, PdfView *viewer,
-                                   int trackLength, QObject *parent)
-    : QObject(parent), m_scrollbar(scrollbar), m_viewer(viewer), m_trackLength(trackLength)
+PageThumbCoupler::PageThumbCoupler(ImageScrollbar *scrollbar, PdfView *viewer, QObject *parent)
+    : QObject(parent), m_scrollbar(scrollbar), m_viewer(viewer)
 {
     connect(scrollbar, &ImageScrollbar::released, this, &PageThumbCoupler::released);
     connect(viewer, &PdfView::pageChange, this, &PageThumbCoupler::followPage);
@@ -33,6 +32,6 @@ void PageThumbCoupler::trackClicked(const QPoint &pos)
     const QRect thumb = m_scrollbar->thumb()->geometry();
     if (const auto page = thumbtrack::pageOnTrackClick(
             pos.x(), pos.y(), {thumb.left(), thumb.top(), thumb.width(), thumb.height()},
-            m_trackLength, m_viewer->numPages(), m_viewer->currentPage()))
+            m_scrollbar->limits().travel(), m_viewer->numPages(), m_viewer->currentPage()))
         m_viewer->setCurrentPage(*page);
 }

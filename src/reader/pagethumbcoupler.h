@@ -11,11 +11,8 @@ class PageThumbCoupler : public QObject
 {
     Q_OBJECT
 public:
-    // `trackLength` is what track-click distances are measured against.
-    PageThumbCoupler(ImageScrollbar *scrollbar, PdfView *viewer, int trackLength,
-                     QObject *parent = nullptr);
-
-    void setTrackLength(int length) { m_trackLength = length; }
+    // Track-click distances are measured against the thumb's travel.
+    PageThumbCoupler(ImageScrollbar *scrollbar, PdfView *viewer, QObject *parent = nullptr);
 
     // A click on the track at (x, y) in the thumb's page coordinates.
     void trackClicked(const QPoint &pos);
@@ -27,5 +24,4 @@ private:
 
     ImageScrollbar *m_scrollbar;
     PdfView *m_viewer;
-    int m_trackLength;
 };

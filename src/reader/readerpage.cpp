@@ -145,8 +145,8 @@ void ReaderPage::completeBuilding()
     buildToolBar();
     buildPageBar();
 
-    m_scrollbar = new ImageScrollbar(scrollbars::readerPage(), art::verticalThumb(), this);
-    m_coupler = new PageThumbCoupler(m_scrollbar, m_view, scrollbars::readerPageTrackLength, this);
+    m_scrollbar = new ImageScrollbar(scrollbars::readerPage(place::track), art::verticalThumb(), this);
+    m_coupler = new PageThumbCoupler(m_scrollbar, m_view, this);
     m_scrollbar->raise();
 
     m_panels = new ReaderPanels(this);

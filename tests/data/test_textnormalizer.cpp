@@ -67,7 +67,12 @@ const NormalizeCase kNormalizeCases[] = {
     {"space breaks the pair", R, u"\uFEEA \uFEEB", u"\uFEEA \uFEEB"},
     {"mark before an expanded lam-alef", R, u"\uFEEA\uFEFB", u"\uFEEA\u200F\u0644\u0627"},
 
-    {"mirrors", R, u"(a)\u00ABb\u00BB[c]{d}", u")a(\u00BBb\u00AB]c[}d{"},
+    // Mirrored pairs: swapped where they are the glyphs' shapes (they pair up only when
+    // swapped, or the text holds presentation forms), kept where they are the characters typed.
+    {"mirrored pairs as typed", R, u"(a)\u00ABb\u00BB[c]{d}", u"(a)\u00ABb\u00BB[c]{d}"},
+    {"mirrored pairs as shapes", R, u")a(\u00BBb\u00AB]c[}d{", u"(a)\u00ABb\u00BB[c]{d}"},
+    {"lone bracket beside presentation forms", R, u"\uFEEA)", u"\uFEEA("},
+    {"lone bracket beside base letters", R, u"\u0647)", u"\u0647)"},
 
     {"ascii digits reversed", R, u"123", u"\u0663\u0662\u0661"},
     {"digits with solidus", R, u"12/5", u"\u0665/\u0662\u0661"},

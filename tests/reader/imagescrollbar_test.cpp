@@ -1,5 +1,6 @@
 #include "reader/imagescrollbar.h"
 
+#include "app/readerartwork.h"
 #include "app/hotspot.h"
 #include "app/thumbpicture.h"
 #include "reader/boxscrollcoupler.h"
@@ -46,8 +47,8 @@ struct ReaderPageThumb
         page.resize(1024, 698);
         view = new PdfView(&page);
         view->setGeometry(34, 57, 598, 578);
-        scrollbar = new ImageScrollbar(scrollbars::readerPage(), QPixmap(7, 28), &page);
-        coupler = new PageThumbCoupler(scrollbar, view, scrollbars::readerPageTrackLength, &page);
+        scrollbar = new ImageScrollbar(scrollbars::readerPage(art::readerpage::track), QPixmap(7, 28), &page);
+        coupler = new PageThumbCoupler(scrollbar, view, &page);
         view->loadDocument(book(pages));
     }
     QWidget page;

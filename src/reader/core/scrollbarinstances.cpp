@@ -38,15 +38,17 @@ ScrollbarInstance browserHorizontal()
     return s;
 }
 
-ScrollbarInstance readerPage()
+ScrollbarInstance readerPage(const QRect &track)
 {
+    const int endRoom = 12; // at either end of the rail, where the arrows are
     ScrollbarInstance s;
     s.orientation = Qt::Vertical;
-    s.crossPlace = 634;
-    s.limits = {68, 595};
+    s.crossPlace = track.left() + 2;
+    s.limits = {track.top() + endRoom, track.bottom() + 1 - endRoom - verticalThumb.height()};
     s.coupling = ScrollbarInstance::Coupling::OnRelease;
-    s.upArrow = QRect(632, 56, 11, 11);
-    s.downArrow = QRect(631, 623, 11, 11);
+    s.upArrow = QRect(track.topLeft(), QSize(11, 11));
+    // The lower arrow area lies a pixel left of the rail, as it always has.
+    s.downArrow = QRect(track.left() - 1, track.bottom() - 11, 11, 11);
     s.repeatMs = 100;
     s.timerName = "tmrpdf";
     s.trackClick = true;

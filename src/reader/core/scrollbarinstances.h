@@ -40,9 +40,11 @@ constexpr QSize horizontalThumb{28, 7};
 ScrollbarInstance browserVertical();
 ScrollbarInstance browserHorizontal();
 
-// Reader page: the page view's thumb. Its track clicks measure distances against 527.
-ScrollbarInstance readerPage();
-constexpr int readerPageTrackLength = 527;
+// Reader page: the page view's thumb on its rail `track` (11 pixels wide, in the page's
+// coordinates): the arrow areas at the rail's ends, the thumb in the 7-pixel groove two pixels
+// in, 12 pixels clear of either end. On the page's rail (632, 56, 11 x 579) the thumb runs
+// from 68 to 595.
+ScrollbarInstance readerPage(const QRect &track);
 
 // Full-screen view: the thumb on the track along the window's right edge, `trackLeft` and
 // `trackHeight` being the track picture's left and height in the window.

@@ -7,7 +7,8 @@ using namespace thumbtrack;
 
 namespace {
 
-const Limits readerPage = scrollbars::readerPage().limits; // 68..595
+const QRect readerRail(632, 56, 11, 579); // the reader page's, right of its view
+const Limits readerPage = scrollbars::readerPage(readerRail).limits; // 68..595
 const Limits browserBox = scrollbars::browserVertical().limits; // 68..545
 
 struct ReleaseCase
@@ -79,8 +80,7 @@ TEST_P(TrackClick, MovesOnePageTowardsThePointer)
     const ClickCase &c = GetParam();
     const int top = *placeForPage(c.current, c.pages, readerPage);
     const ThumbRect thumb{634, top, 7, 28};
-    EXPECT_EQ(pageOnTrackClick(637, top + c.y, thumb, scrollbars::readerPageTrackLength, c.pages,
-                               c.current),
+    EXPECT_EQ(pageOnTrackClick(637, top + c.y, thumb, readerPage.travel(), c.pages, c.current),
               c.page);
 }
 
@@ -169,6 +169,28 @@ TEST(FullView, ThumbLimitsFollowTheScreenHeight)
     EXPECT_EQ(s.upArrow, QRect(1013, 1, 10, 10));
     EXPECT_EQ(s.downArrow, QRect(1013, 757, 10, 10));
     EXPECT_EQ(placeForPage(17, 100, s.limits), 17 * 716 / 100 + 12);
+}
+
+TEST(ReaderPage, ThumbAndArrowsSitOnTheRailAndMoveWithIt)
+{
+    struct Case
+    {
+        QRect rail;
+        int crossPlace;
+        Limits limits;
+        QRect up, down;
+    };
+    for (const Case &c : {Case{readerRail, 634, {68, 595}, QRect(632, 56, 11, 11), QRect(631, 623, 11, 11)},
+                          Case{readerRail.translated(-20, 10), 614, {78, 605}, QRect(612, 66, 11, 11),
+                               QRect(611, 633, 11, 11)},
+                          Case{QRect(632, 56, 11, 379), 634, {68, 395}, QRect(632, 56, 11, 11),
+                               QRect(631, 423, 11, 11)}}) {
+        const ScrollbarInstance s = scrollbars::readerPage(c.rail);
+        EXPECT_EQ(s.crossPlace, c.crossPlace);
+        EXPECT_EQ(s.limits, c.limits);
+        EXPECT_EQ(s.upArrow, c.up);
+        EXPECT_EQ(s.downArrow, c.down);
+    }
 }
 
 TEST(Limits, AnEmptyTrackKeepsTheThumbAtItsStart)
