@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Which prefix indexes pay for Persian: libraries of PAGES generated pages (default 30,000)
-# with no prefix index and with several sets of lengths (bytes of UTF-8; a Persian letter is
+# with no prefix index and with two sets of lengths (bytes of UTF-8; a Persian letter is
 # two), each searched by the benchmark's queries; compare the prefix rows and the index size.
 #   bench/run-prefix-lengths.sh [ROUNDS] [PAGES]
 set -euo pipefail
@@ -12,7 +12,7 @@ cmake --build build --target ruvo-bench-search -j2 >/dev/null
 bench=build/bench/ruvo-bench-search
 export QT_QPA_PLATFORM=offscreen
 
-for lengths in none 4 4,6 4,6,8 2,4,6; do
+for lengths in none 4,6 4,6,8; do
   home=build/bench/prefix-library-$pages-${lengths//,/-}
   if [ ! -f "$home/bench-queries.tsv" ]; then
     rm -rf "$home"

@@ -44,10 +44,7 @@ Layout detect(const LibraryDatabase &db)
     Statement record = db.prepare(QStringLiteral("select lastrow from tblpageslayout"));
     if (!record.next() || record.isNull(0))
         return Layout::EngineRowIds;
-    const qint64 recorded = record.integer(0);
-    if (record.next())
-        return Layout::EngineRowIds; // one record only
-    return recorded == largestRowId(db) ? Layout::Encoded : Layout::EngineRowIds;
+    return record.integer(0) == largestRowId(db) ? Layout::Encoded : Layout::EngineRowIds;
 }
 
 void createRecord(LibraryDatabase &db)

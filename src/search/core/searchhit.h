@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 // One page that a search found.
 struct SearchHit
@@ -16,3 +17,5 @@ struct SearchHit
                && rowId == other.rowId;
     }
 };
+// Moved as plain bytes when a result list grows (half a million hits are no rarity).
+Q_DECLARE_TYPEINFO(SearchHit, Q_RELOCATABLE_TYPE);

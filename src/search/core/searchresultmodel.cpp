@@ -81,16 +81,25 @@ QVector<int> SearchResultModel::sortedOrder(int column, Qt::SortOrder order) con
         for (int row = 0; row < m_hits.size(); ++row)
             rank[row] = m_hits.at(row).pageNo;
     } else {
+        // The rows of one publication share one title string: hash it once per run.
+        auto sameString = [](const QString &a, const QString &b) {
+            return a.constData() == b.constData() && a.size() == b.size();
+        };
         QHash<QString, int> titleRank;
-        for (const SearchHit &hit : m_hits)
-            titleRank.insert(hit.title, 0);
+        for (int row = 0; row < m_hits.size(); ++row) {
+            if (row == 0 || !sameString(m_hits.at(row).title, m_hits.at(row - 1).title))
+                titleRank.insert(m_hits.at(row).title, 0);
+        }
         QStringList titles = titleRank.keys();
         QCollator collator{QLocale(QLocale::Persian, QLocale::Iran)};
         std::sort(titles.begin(), titles.end(), collator);
         for (int i = 0; i < titles.size(); ++i)
             titleRank[titles.at(i)] = i;
-        for (int row = 0; row < m_hits.size(); ++row)
-            rank[row] = titleRank.value(m_hits.at(row).title);
+        for (int row = 0; row < m_hits.size(); ++row) {
+            rank[row] = row > 0 && sameString(m_hits.at(row).title, m_hits.at(row - 1).title)
+                ? rank[row - 1]
+                : titleRank.value(m_hits.at(row).title);
+        }
     }
     QVector<int> rows(m_hits.size());
     std::iota(rows.begin(), rows.end(), 0);
