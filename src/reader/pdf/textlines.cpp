@@ -181,7 +181,7 @@ QString readLeftToRight(QString visual)
 // The line's characters in visual order, a space where the glyphs leave a word's gap, marks
 // next to the letter under them (before it for a right-to-left letter, so that they follow it
 // in reading order).
-QString visualLine(std::vector<Glyph> &glyphs)
+QString visualLine(std::vector<Glyph> &glyphs, std::vector<QRectF> *boxes = nullptr)
 {
     std::vector<Glyph> letters, marks;
     for (const Glyph &g : glyphs)
@@ -223,12 +223,13 @@ QString visualLine(std::vector<Glyph> &glyphs)
             const QRectF &b = kept[i].box;
             const double distance = x < b.left() ? b.left() - x : x > b.right() ? x - b.right() : 0.0;
             const double centre = std::abs(b.center().x() - x);
-            // Between two letters a right-to-left mark belongs to the one on its right: it
-            // follows that one in reading order.
+            // Exactly between two letters a right-to-left mark belongs to the one on its right:
+            // it follows that one in reading order.
             const double tie = 0.01 * std::max(m.fontSize, 1.0);
             const bool level = best < kept.size() && std::abs(distance - bestDistance) <= tie;
-            if ((!level && distance < bestDistance)
-                || (level && (isArabicMark(m.c.unicode()) ? distance <= bestDistance + tie : centre < bestCentre))) {
+            const bool centred = level && std::abs(centre - bestCentre) <= tie;
+            if ((!level && distance < bestDistance) || (level && !centred && centre < bestCentre)
+                || (centred && isArabicMark(m.c.unicode()))) {
                 bestDistance = distance;
                 bestCentre = centre;
                 best = i;
@@ -256,21 +257,32 @@ QString visualLine(std::vector<Glyph> &glyphs)
             const Glyph &previous = kept[i - 1];
             const double gap = left - reached;
             const bool spaced = g.c.isSpace() || previous.c.isSpace();
-            if (!spaced && gap > kSpaceGap * std::min(g.fontSize, previous.fontSize))
+            if (!spaced && gap > kSpaceGap * std::min(g.fontSize, previous.fontSize)) {
                 text.append(QLatin1Char(' '));
+                if (boxes)
+                    boxes->push_back(QRectF());
+            }
         }
         reached = i > 0 ? std::max(reached, right) : right;
+        auto append = [&](const Glyph &glyph) {
+            text.append(glyph.c.isSpace() ? QChar(u' ') : glyph.c);
+            if (boxes)
+                boxes->push_back(glyph.c.isSpace() ? QRectF() : glyph.box);
+        };
         const bool rtl = kindOf(g.c) == Kind::Rtl;
         if (rtl)
             for (auto m = marksOf[i].rbegin(); m != marksOf[i].rend(); ++m)
-                text.append(m->c);
-        text.append(g.c.isSpace() ? QChar(u' ') : g.c);
+                append(*m);
+        append(g);
         if (!rtl)
             for (const Glyph &m : marksOf[i])
-                text.append(m.c);
+                append(m);
     }
-    for (const QChar m : strayMarks)
+    for (const QChar m : strayMarks) {
         text.append(m);
+        if (boxes)
+            boxes->push_back(QRectF());
+    }
     return text;
 }
 
@@ -318,7 +330,11 @@ QString visualClusterText(const QString &logical)
     return visual;
 }
 
-QString readingText(const QVector<Piece> &pieces, const QRectF &area)
+namespace {
+
+// The lines of the pieces whose glyph centres lie in `area` (everything when `area` is null),
+// from top to bottom.
+std::vector<Line> buildLines(const QVector<Piece> &pieces, const QRectF &area)
 {
     // Every glyph of a piece goes to the line of its piece, decided by the piece's letters;
     // a piece of marks alone goes to the line it overlaps most.
@@ -399,7 +415,14 @@ QString readingText(const QVector<Piece> &pieces, const QRectF &area)
     std::stable_sort(lines.begin(), lines.end(), [](const Line &a, const Line &b) {
         return a.top + a.bottom < b.top + b.bottom;
     });
+    return lines;
+}
 
+} // namespace
+
+QString readingText(const QVector<Piece> &pieces, const QRectF &area)
+{
+    std::vector<Line> lines = buildLines(pieces, area);
     // A line with as many right-to-left as left-to-right letters reads as most of the page does.
     int pageRtl = 0, pageLtr = 0;
     std::vector<std::pair<int, int>> counts;
@@ -426,6 +449,30 @@ QString readingText(const QVector<Piece> &pieces, const QRectF &area)
         result.append(rightToLeft ? readRightToLeft(visual) : readLeftToRight(visual));
     }
     return result;
+}
+
+QVector<VisualWord> visualWords(const QVector<Piece> &pieces)
+{
+    QVector<VisualWord> words;
+    std::vector<Line> lines = buildLines(pieces, QRectF());
+    for (Line &line : lines) {
+        std::vector<QRectF> boxes;
+        const QString visual = visualLine(line.glyphs, &boxes);
+        VisualWord word;
+        for (qsizetype i = 0; i <= visual.size(); ++i) {
+            if (i == visual.size() || visual.at(i) == QLatin1Char(' ')) {
+                if (!word.text.isEmpty())
+                    words.append(word);
+                word = VisualWord();
+                continue;
+            }
+            word.text.append(visual.at(i));
+            const QRectF &box = boxes[size_t(i)];
+            if (!box.isNull())
+                word.box = word.box.isNull() ? box : word.box.united(box);
+        }
+    }
+    return words;
 }
 
 } // namespace textlines

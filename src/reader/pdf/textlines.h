@@ -29,6 +29,15 @@ struct Piece
 // reading order here (the page-text rules downstream expect them reversed).
 QString readingText(const QVector<Piece> &pieces, const QRectF &area = QRectF());
 
+// The words of the same lines, each with its characters in visual order and the box of its
+// glyphs: lines from top to bottom, words in a line from left to right.
+struct VisualWord
+{
+    QString text;
+    QRectF box;
+};
+QVector<VisualWord> visualWords(const QVector<Piece> &pieces);
+
 // Whether c is a mark drawn over or under a letter (harakat, tanwin, shadda, sukun, the
 // superscript alef, the hamza above or below, and other non-spacing marks).
 bool isMark(QChar c);

@@ -169,6 +169,39 @@ bool uprightPieces(CountedTextDevice &device, QVector<textlines::Piece> &pieces)
     return true;
 }
 
+// The glyph runs of page `number` for textlines; false when the page cannot be read that way
+// (see uprightPieces). The caller holds the lock and has checked the glyph count.
+bool pagePieces(SharedDocument &shared, int number, QVector<textlines::Piece> &pieces)
+{
+    if (!shared.countingDocument) {
+        auto *stream = new MemStream(shared.bytes.constData(), 0, shared.bytes.size(), Object(objNull));
+        shared.countingDocument = std::make_unique<PDFDoc>(stream);
+    }
+    PDFDoc &document = *shared.countingDocument;
+    if (!document.isOk() || number < 1 || number > document.getNumPages())
+        return false;
+    CountedTextDevice device(PdfPage::kMaxLaidOutGlyphs, true);
+    document.displayPage(&device, number, 72, 72, 0, false, true, false,
+                         &CountedTextDevice::abortCheck, &device);
+    return !device.overLimit() && uprightPieces(device, pieces);
+}
+
+// A word of the rebuilt lines in the form of PdfWord: a left-to-right word reads as it stands;
+// its reading form still has reversed digit runs, and the visual text is that form reversed.
+PdfWord wordFromVisual(const textlines::VisualWord &visual)
+{
+    PdfWord word{visual.text, visual.box};
+    const bool rtl = std::any_of(word.text.begin(), word.text.end(), [](QChar c) {
+        return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+    });
+    if (!rtl) {
+        glyphtext::reverseDigitRuns(word.text);
+        std::reverse(word.text.begin(), word.text.end());
+    }
+    glyphtext::baseArabicKaf(word.text);
+    return word;
+}
+
 // The text of page `number` inside `rect` (points, top-left origin; the whole page for a null
 // rect); empty for a page with too many glyphs, which is remembered as the count is. The
 // caller holds the lock.
@@ -292,13 +325,22 @@ public:
     QVector<PdfWord> words() const override
     {
         std::vector<std::unique_ptr<Poppler::TextBox>> boxes;
+        QVector<textlines::Piece> pieces;
+        bool rebuilt = false;
         {
             QMutexLocker locker(&m_shared->lock);
             if (countTooManyGlyphs(*m_shared, m_number))
                 return {};
-            boxes = m_page->textList();
+            rebuilt = pagePieces(*m_shared, m_number, pieces);
+            if (!rebuilt)
+                boxes = m_page->textList();
         }
         QVector<PdfWord> result;
+        if (rebuilt) { // the same lines as text() reads
+            for (const textlines::VisualWord &word : textlines::visualWords(pieces))
+                result.append(wordFromVisual(word));
+            return result;
+        }
         std::vector<Glyph> glyphs;
         for (size_t i = 0; i < boxes.size(); ++i) {
             const Poppler::TextBox &box = *boxes[i];

@@ -27,3 +27,33 @@ TEST(CorpusText, ACaptureReadsGuillemetsAndBracketsAsPrinted)
         }
     }
 }
+
+TEST(CorpusText, TheWordsOfAPageAreTheWordsItsTextReads)
+{
+    // Words the engine's own layout split: a tanwin raised over its alef, the ezafe hamza, and
+    // (LibreOffice, in its fallback font) a lam-alef ligature of one glyph. The hit marking
+    // finds a word on the page by these.
+    const struct { int page; const char16_t *word; } cases[] = {
+        {1, u"کاملاً"},
+        {1, u"کتابخانهٔ"},
+        {6, u"لاله‌های"},
+    };
+    for (const char *writer : {"sample.pdf", "office.pdf"}) {
+        QFile file(QStringLiteral(RUVO_SOURCE_DIR "/tests/corpus/") + QLatin1String(writer));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << writer;
+        const auto document = PdfDocument::fromData(file.readAll());
+        ASSERT_TRUE(document) << writer;
+        for (const auto &c : cases) {
+            const auto page = document->page(c.page);
+            QStringList read;
+            for (const PdfWord &word : page->words()) {
+                QString logical = word.text;
+                std::reverse(logical.begin(), logical.end());
+                read << logical;
+                EXPECT_TRUE(page->bounds().intersects(word.box)) << writer << " " << logical.toStdString();
+            }
+            EXPECT_TRUE(read.contains(QString::fromUtf16(c.word)))
+                << writer << " page " << c.page << ": " << read.join(QLatin1Char(' ')).toStdString();
+        }
+    }
+}
