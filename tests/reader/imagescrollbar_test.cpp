@@ -1,5 +1,6 @@
 #include "reader/imagescrollbar.h"
 
+#include "app/browserartwork.h"
 #include "app/readerartwork.h"
 #include "app/hotspot.h"
 #include "app/thumbpicture.h"
@@ -126,8 +127,9 @@ struct BrowserBox
         page.resize(1024, 698);
         box = new QWidget(&page);
         box->setGeometry(16, 55, 293, 527);
-        vertical = new ImageScrollbar(scrollbars::browserVertical(), QPixmap(7, 28), &page);
-        horizontal = new ImageScrollbar(scrollbars::browserHorizontal(), QPixmap(28, 7), &page);
+        using namespace art::browser;
+        vertical = new ImageScrollbar(scrollbars::browserVertical(verticalGroove, upArrow, downArrow), QPixmap(7, 28), &page);
+        horizontal = new ImageScrollbar(scrollbars::browserHorizontal(horizontalGroove), QPixmap(28, 7), &page);
         coupler = new BoxScrollCoupler(box, vertical, horizontal, &page);
         list = new QWidget(box);
         list->resize(400, 1000);
