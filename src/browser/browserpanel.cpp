@@ -150,8 +150,10 @@ void BrowserPanel::buildViews(BrowserContents contents)
     m_treeError = contents.treeError;
     connect(m_tree, &PublicationTreeView::nodeChosen, this, &BrowserPanel::openFromNode);
 
-    m_vertical = new ImageScrollbar(scrollbars::browserVertical(), art::verticalThumb(), this);
-    m_horizontal = new ImageScrollbar(scrollbars::browserHorizontal(), art::horizontalThumb(), this);
+    using namespace art::browser;
+    m_vertical = new ImageScrollbar(scrollbars::browserVertical(verticalGroove, upArrow, downArrow),
+                                    art::verticalThumb(), this);
+    m_horizontal = new ImageScrollbar(scrollbars::browserHorizontal(horizontalGroove), art::horizontalThumb(), this);
     m_coupler = new BoxScrollCoupler(m_box, m_vertical, m_horizontal, this);
 
     PublicationListView *books = listOf(Books);

@@ -7,12 +7,25 @@
 Statement::Statement(sqlite3 *db, const QString &sql) : m_db(db)
 {
     const QByteArray utf8 = sql.toUtf8();
-    const int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &m_stmt, nullptr);
+    const char *tail = nullptr;
+    const int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &m_stmt, &tail);
     if (rc != SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
         throw RuvoError(message);
+    }
+    if (!m_stmt)
+        throw RuvoError(QStringLiteral("no SQL statement in: ") + sql);
+    // Preparing the rest gives no statement only when it is space and comments.
+    const char *end = utf8.constData() + utf8.size();
+    sqlite3_stmt *second = nullptr;
+    const int restRc = sqlite3_prepare_v2(db, tail, int(end - tail), &second, nullptr);
+    if (restRc != SQLITE_OK || second) {
+        sqlite3_finalize(second);
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+        throw RuvoError(QStringLiteral("more than one SQL statement in: ") + sql);
     }
 }
 
@@ -22,7 +35,8 @@ Statement::~Statement()
         sqlite3_finalize(m_stmt);
 }
 
-Statement::Statement(Statement &&other) noexcept : m_db(other.m_db), m_stmt(other.m_stmt)
+Statement::Statement(Statement &&other) noexcept
+    : m_db(other.m_db), m_stmt(other.m_stmt), m_blobs(std::move(other.m_blobs))
 {
     other.m_stmt = nullptr;
 }
@@ -68,10 +82,17 @@ Statement &Statement::bindBlob(int index, const QByteArray &bytes)
     // A null QByteArray binds as NULL; an empty one as a zero-length blob.
     if (bytes.isNull())
         return bindNull(index);
+    // The kept array shares the caller's bytes, so a large PDF is not copied; a change the
+    // caller makes later detaches the caller's array, not this one. An array over bytes it does
+    // not own (QByteArray::fromRawData) is copied, since those bytes may go at any time.
+    QByteArray kept = bytes;
+    if (!kept.data_ptr().isMutable())
+        kept = QByteArray(bytes.constData(), bytes.size());
     // 64-bit sizes: a blob over 2 GiB is refused by the engine as too big, never cut short.
-    check(sqlite3_bind_blob64(m_stmt, index, bytes.constData(), sqlite3_uint64(bytes.size()),
+    check(sqlite3_bind_blob64(m_stmt, index, kept.constData(), sqlite3_uint64(kept.size()),
                               SQLITE_STATIC),
           "bind");
+    m_blobs[index] = std::move(kept);
     return *this;
 }
 
@@ -137,6 +158,7 @@ void Statement::reset()
 {
     sqlite3_reset(m_stmt);
     sqlite3_clear_bindings(m_stmt);
+    m_blobs.clear();
 }
 
 int Statement::columnCount() const { return sqlite3_column_count(m_stmt); }

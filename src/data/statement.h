@@ -3,13 +3,15 @@
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
+#include <map>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 // A prepared statement on the library connection. It always binds: outside text never becomes
-// part of the SQL. Not copyable; it finalises itself. Errors are thrown as RuvoError with the
-// engine's message.
+// part of the SQL. The SQL text holds exactly one statement: anything after it but space and
+// comments is refused, so that a second statement is never dropped without a word. Not
+// copyable; it finalises itself. Errors are thrown as RuvoError with the engine's message.
 class Statement
 {
 public:
@@ -23,6 +25,8 @@ public:
     Statement &bind(int index, const QVariant &value);
     Statement &bind(const char *name, const QVariant &value);
     Statement &bindText(int index, const QString &text);
+    // The statement keeps its own copy of the bytes until the parameter is bound anew or the
+    // statement is reset, so a temporary may be passed and the caller may change its array.
     Statement &bindBlob(int index, const QByteArray &bytes);
     Statement &bindInt(int index, qint64 value);
     Statement &bindNull(int index);
@@ -47,4 +51,5 @@ private:
     void check(int rc, const char *what) const;
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_stmt = nullptr;
+    std::map<int, QByteArray> m_blobs; // the bytes of the bound blobs, by parameter
 };

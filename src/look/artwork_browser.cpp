@@ -106,11 +106,11 @@ QPixmap ground()
     p.drawRect(QRectF(box).adjusted(-0.5, -0.5, 0.5, 0.5));
     p.setPen(Qt::NoPen);
     p.setBrush(groove());
-    p.drawRoundedRect(QRectF(312, 68, 7, 505), 3.5, 3.5);
-    p.drawRoundedRect(QRectF(28, 586, 271, 7), 3.5, 3.5);
+    p.drawRoundedRect(QRectF(verticalGroove), 3.5, 3.5);
+    p.drawRoundedRect(QRectF(horizontalGroove), 3.5, 3.5);
     p.setBrush(colour::teal);
-    arrowHead(p, QPointF(315.5, 57.5), true);
-    arrowHead(p, QPointF(316, 583.5), false);
+    arrowHead(p, QPointF(upArrow.left() + 6.5, upArrow.top() + 2.5), true);
+    arrowHead(p, QPointF(downArrow.left() + 6, downArrow.top() + 9.5), false);
 
     // The base line of the view row.
     p.setPen(QPen(colour::teal, 1.5));

@@ -18,6 +18,12 @@ constexpr QRect findButton{272, 36, 47, 20};
 constexpr QRect historyDrop{20, 37, 11, 18};
 constexpr QRect historyList{20, 55, 249, 121};
 constexpr QRect box{17, 57, 293, 527};         // the clipping box of the lists and the tree
+// The grooves the box's two thumbs run in, right of the box and below it, and the upright
+// one's arrow areas (scrollbars::browserVertical() and browserHorizontal() place them).
+constexpr QRect verticalGroove{box.right() + 3, box.top() + 11, 7, 505};
+constexpr QRect horizontalGroove{box.left() + 11, box.bottom() + 3, 271, 7};
+constexpr QRect upArrow{verticalGroove.left() - 3, box.top() - 2, 12, 12};
+constexpr QRect downArrow{verticalGroove.left() - 2, verticalGroove.bottom() + 2, 12, 12};
 // The five view buttons, from right to left: books, booklets, periodicals, brochures, tree.
 constexpr std::array<QRect, 5> viewButtons{QRect(263, 630, 63, 27), QRect(200, 630, 63, 27),
                                            QRect(137, 630, 63, 27), QRect(74, 630, 63, 27),

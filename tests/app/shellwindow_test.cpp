@@ -16,10 +16,10 @@
 #include "widgets/statebutton.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QVariantAnimation>
 #include <gtest/gtest.h>
 
 namespace {
@@ -151,11 +151,12 @@ TEST(ShellWindow, TheBlendTakesOneSecondAndEndsOnTheNewPage)
 {
     Shell s;
     QSignalSpy finished(s.window.pages(), &PageContainer::blendFinished);
-    QElapsedTimer clock;
-    clock.start();
     s.window.switchTo(PageId::Reader, Transition::Blend);
+    const auto *animation = s.window.pages()->findChild<QVariantAnimation *>();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(animation->duration(), 1000);
+    EXPECT_TRUE(s.window.pages()->isBlending());
     ASSERT_TRUE(finished.wait(3000));
-    EXPECT_GE(clock.elapsed(), 950);
     EXPECT_FALSE(s.window.pages()->isBlending());
     EXPECT_EQ(s.current(), PageId::Reader);
     EXPECT_FALSE(s.window.frontPage()->isVisible());

@@ -1,12 +1,13 @@
 #include "widgets/imagescrollbar.h"
 
+#include "look/browserartwork.h"
 #include "look/readerartwork.h"
-#include "reader/pagethumbcoupler.h"
-#include "reader/pdfview.h"
-#include "support/fakepdfdocument.h"
 #include "widgets/boxscrollcoupler.h"
 #include "widgets/hotspot.h"
 #include "widgets/thumbpicture.h"
+#include "reader/pagethumbcoupler.h"
+#include "reader/pdfview.h"
+#include "support/fakepdfdocument.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -126,8 +127,9 @@ struct BrowserBox
         page.resize(1024, 698);
         box = new QWidget(&page);
         box->setGeometry(16, 55, 293, 527);
-        vertical = new ImageScrollbar(scrollbars::browserVertical(), QPixmap(7, 28), &page);
-        horizontal = new ImageScrollbar(scrollbars::browserHorizontal(), QPixmap(28, 7), &page);
+        using namespace art::browser;
+        vertical = new ImageScrollbar(scrollbars::browserVertical(verticalGroove, upArrow, downArrow), QPixmap(7, 28), &page);
+        horizontal = new ImageScrollbar(scrollbars::browserHorizontal(horizontalGroove), QPixmap(28, 7), &page);
         coupler = new BoxScrollCoupler(box, vertical, horizontal, &page);
         list = new QWidget(box);
         list->resize(400, 1000);

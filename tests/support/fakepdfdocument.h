@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 // A document without an engine, for tests of the view's own logic: pages of given sizes whose
 // pictures are flat grey, a print permission to choose, and an optional gate that holds every
@@ -26,6 +27,7 @@ public:
         std::atomic<int> renders{0};
         std::atomic<int> wordReads{0}; // calls of words()
         std::atomic<bool> offMainThread{true};
+        std::atomic<int> picturesFreedOnMainThread{0};
         QThread *mainThread = QThread::currentThread();
     };
 
@@ -64,7 +66,11 @@ private:
                 return QImage();
             ++m_shared->renders;
             const QSize whole(int(std::lround(size().width() * scale)), int(std::lround(size().height() * scale)));
-            QImage image(part.isValid() ? part.size() : whole, QImage::Format_ARGB32_Premultiplied);
+            // The picture tells on which thread its pixels are let go.
+            const QSize size = part.isValid() ? part.size() : whole;
+            auto *pixels = new Pixels{m_shared, std::vector<uchar>(size_t(size.width()) * size_t(size.height()) * 4)};
+            QImage image(pixels->bytes.data(), size.width(), size.height(), size.width() * 4,
+                         QImage::Format_ARGB32_Premultiplied, &Page::freePixels, pixels);
             image.fill(pageColour());
             return image;
         }
@@ -77,6 +83,19 @@ private:
         QString text(const QRectF &) const override { return QString(); }
 
     private:
+        struct Pixels
+        {
+            std::shared_ptr<Shared> shared;
+            std::vector<uchar> bytes;
+        };
+        static void freePixels(void *info)
+        {
+            auto *pixels = static_cast<Pixels *>(info);
+            if (QThread::currentThread() == pixels->shared->mainThread)
+                ++pixels->shared->picturesFreedOnMainThread;
+            delete pixels;
+        }
+
         std::shared_ptr<Shared> m_shared;
         int m_number;
     };

@@ -12,7 +12,6 @@
 struct PageRenderer::Job
 {
     RenderKey key;
-    quint64 generation = 0;
     std::shared_ptr<const PdfDocument> document;
     std::atomic<bool> cancelled{false};
 };
@@ -72,7 +71,6 @@ PageRenderer::~PageRenderer()
 
 void PageRenderer::setDocument(std::shared_ptr<const PdfDocument> document)
 {
-    ++m_generation;
     for (const auto &job : std::as_const(m_running))
         job->cancelled = true;
     m_queue.clear();
@@ -114,7 +112,6 @@ void PageRenderer::startNext()
         return;
     auto job = std::make_shared<Job>();
     job->key = m_queue.takeFirst();
-    job->generation = m_generation;
     job->document = m_document;
     m_running.append(job);
     // The job reaches back only through a queued call on this object, which Qt discards if the
@@ -130,8 +127,9 @@ void PageRenderer::startNext()
 void PageRenderer::finish(const std::shared_ptr<Job> &job, const QImage &image)
 {
     m_running.removeOne(job);
-    const bool current = !job->cancelled && job->generation == m_generation;
-    if (current) {
+    // A cancelled job's picture is of a key nobody wants now, or of a document that was
+    // replaced (which cancels every running job); its empty picture is no failure of the engine.
+    if (!job->cancelled) {
         if (image.isNull()) {
             m_failed.insert(job->key);
         } else if (m_cache.insert(job->key, new QImage(image), image.sizeInBytes())) {

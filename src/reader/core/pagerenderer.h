@@ -59,7 +59,6 @@ private:
     void finish(const std::shared_ptr<Job> &job, const QImage &image);
 
     std::shared_ptr<const PdfDocument> m_document;
-    quint64 m_generation = 0;
     double m_devicePixelRatio = 1.0;
     QVector<RenderKey> m_queue;
     QVector<std::shared_ptr<Job>> m_running;

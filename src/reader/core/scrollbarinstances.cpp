@@ -13,27 +13,27 @@ QRect ScrollbarInstance::thumbRect(int place) const
 
 namespace scrollbars {
 
-ScrollbarInstance browserVertical()
+ScrollbarInstance browserVertical(const QRect &groove, const QRect &upArrow, const QRect &downArrow)
 {
     ScrollbarInstance s;
     s.orientation = Qt::Vertical;
-    s.crossPlace = 312;
-    s.limits = {68, 545};
+    s.crossPlace = groove.left();
+    s.limits = {groove.top(), groove.bottom() + 1 - verticalThumb.height()};
     s.coupling = ScrollbarInstance::Coupling::AtOnce;
-    s.upArrow = QRect(309, 55, 12, 12);
-    s.downArrow = QRect(310, 574, 12, 12);
+    s.upArrow = upArrow;
+    s.downArrow = downArrow;
     s.repeatMs = 100;
     s.timerName = "tmrSCR";
     s.wheel = true;
     return s;
 }
 
-ScrollbarInstance browserHorizontal()
+ScrollbarInstance browserHorizontal(const QRect &groove)
 {
     ScrollbarInstance s;
     s.orientation = Qt::Horizontal;
-    s.crossPlace = 586;
-    s.limits = {28, 271};
+    s.crossPlace = groove.top();
+    s.limits = {groove.left(), groove.right() + 1 - horizontalThumb.width()};
     s.coupling = ScrollbarInstance::Coupling::AtOnce;
     return s;
 }

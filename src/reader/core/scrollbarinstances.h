@@ -37,8 +37,10 @@ constexpr QSize verticalThumb{7, 28};
 constexpr QSize horizontalThumb{28, 7};
 
 // Reader page: the browser box (293 by 527) and its two thumbs.
-ScrollbarInstance browserVertical();
-ScrollbarInstance browserHorizontal();
+// Each thumb runs the length of its groove (in the panel's coordinates); the upright one has
+// arrow areas. On the panel's grooves the limits are 68 to 545 and 28 to 271.
+ScrollbarInstance browserVertical(const QRect &groove, const QRect &upArrow, const QRect &downArrow);
+ScrollbarInstance browserHorizontal(const QRect &groove);
 
 // Reader page: the page view's thumb on its rail `track` (11 pixels wide, in the page's
 // coordinates): the arrow areas at the rail's ends, the thumb in the 7-pixel groove two pixels

@@ -109,3 +109,40 @@ TEST(PageRenderer, TheCacheKeepsToItsBytesAndForgetsTheLeastRecentlyUsed)
     EXPECT_EQ(key, whole(1, 1.0));
     EXPECT_TRUE(renderer.anyWholePage(4).isNull());
 }
+
+TEST(PageRenderer, AJobNoLongerWantedBeforeItStartsNeverReachesTheEngine)
+{
+    auto document = std::make_shared<FakePdfDocument>(QVector<QSizeF>(3, QSizeF(100, 200)));
+    document->shared().gated = true;
+    PageRenderer renderer;
+    renderer.setDocument(document);
+
+    renderer.request({whole(1, 1.0)});
+    ASSERT_TRUE(document->shared().started.tryAcquire(1, 5000)); // page 1 is in the engine
+    renderer.request({whole(2, 1.0)});                           // page 2 waits behind it
+    renderer.request({whole(3, 1.0)});                           // and is not wanted any more
+    document->shared().gate.release(3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return renderer.contains(whole(3, 1.0)); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return renderer.isIdle(); }));
+    EXPECT_EQ(document->shared().renders, 2); // pages 1 and 3
+}
+
+TEST(PageRenderer, APictureNoLongerWantedIsLetGoOnTheWorkerAndItsKeyMayBeAskedAgain)
+{
+    auto document = std::make_shared<FakePdfDocument>(QVector<QSizeF>(3, QSizeF(100, 200)));
+    document->shared().gated = true;
+    PageRenderer renderer;
+    renderer.setDocument(document);
+
+    renderer.request({whole(1, 1.0)});
+    ASSERT_TRUE(document->shared().started.tryAcquire(1, 5000));
+    renderer.request({whole(1, 2.0)}); // the zoom changes while page 1 is in the engine
+    document->shared().gate.release(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return renderer.contains(whole(1, 2.0)); }));
+    EXPECT_EQ(document->shared().picturesFreedOnMainThread, 0);
+
+    // Back at the first zoom: the dropped picture was no failure of the engine.
+    renderer.request({whole(1, 1.0)});
+    document->shared().gate.release();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return renderer.contains(whole(1, 1.0)); }));
+}

@@ -9,7 +9,10 @@ namespace {
 
 const QRect readerRail(632, 56, 11, 579); // the reader page's, right of its view
 const Limits readerPage = scrollbars::readerPage(readerRail).limits; // 68..595
-const Limits browserBox = scrollbars::browserVertical().limits; // 68..545
+// The browser panel's grooves and arrow areas.
+const QRect browserUpright(312, 68, 7, 505), browserAcross(28, 586, 271, 7);
+const Limits browserBox =
+    scrollbars::browserVertical(browserUpright, QRect(309, 55, 12, 12), QRect(310, 574, 12, 12)).limits; // 68..545
 
 struct ReleaseCase
 {
@@ -145,7 +148,7 @@ TEST(AtOnceCoupling, BrowserBoxVertical)
 
 TEST(AtOnceCoupling, BrowserBoxHorizontalLinesUpEitherEdge)
 {
-    const Limits limits = scrollbars::browserHorizontal().limits; // 28..271
+    const Limits limits = scrollbars::browserHorizontal(browserAcross).limits; // 28..271
     const int boxWidth = 293, listWidth = 400;
     EXPECT_EQ(contentOffset(28, limits, boxWidth - listWidth), 0);
     EXPECT_EQ(contentOffset(271, limits, boxWidth - listWidth) + listWidth, boxWidth);

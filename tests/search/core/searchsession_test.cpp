@@ -2,9 +2,14 @@
 #include "search/core/searchsession.h"
 #include "support/fixtures.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QSemaphore>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -171,4 +176,144 @@ TEST_F(SearchSessionTest, OddQueriesNeverCrash)
         }
     }
     EXPECT_EQ(reports.finished.size() + reports.failures.size(), started);
+}
+
+namespace {
+
+// A worker connection whose search can be held: after hold(), the first engine step of the
+// next full-text statement waits at the gate, and the steps after the gate are counted.
+struct HeldConnection
+{
+    QSemaphore inside; // released when the statement has reached the gate
+    QSemaphore gate;
+    std::atomic_bool holdNext{false};
+    std::atomic_bool armed{false};
+    std::atomic_bool counting{false};
+    std::atomic<int> stepsAfterRelease{0};
+    std::atomic<QThread *> worker{nullptr};
+    QSemaphore opened; // released when the worker has opened its connection
+
+    static int onStatement(unsigned, void *self, void *, void *sql)
+    {
+        auto *held = static_cast<HeldConnection *>(self);
+        if (QByteArray(static_cast<const char *>(sql)).contains("MATCH") && held->holdNext.exchange(false))
+            held->armed = true;
+        return 0;
+    }
+    static int onStep(void *self)
+    {
+        auto *held = static_cast<HeldConnection *>(self);
+        if (held->armed.exchange(false)) {
+            held->inside.release();
+            held->gate.tryAcquire(1, 10000);
+            held->counting = true;
+        } else if (held->counting) {
+            ++held->stepsAfterRelease;
+        }
+        return 0;
+    }
+
+    SearchSession::OpenConnection open(const QString &file, const QString &key)
+    {
+        return [this, file, key] {
+            worker = QThread::currentThread();
+            auto db = LibraryDatabase::open(file, key);
+            sqlite3_trace_v2(db->handle(), SQLITE_TRACE_STMT, &HeldConnection::onStatement, this);
+            sqlite3_progress_handler(db->handle(), 1, &HeldConnection::onStep, this);
+            opened.release();
+            return db;
+        };
+    }
+    void hold() { holdNext = true; }
+    // Waits on the calling thread, without running its event loop, until the worker has done
+    // everything posted to it so far.
+    bool drainWorker()
+    {
+        if (!opened.tryAcquire(1, 10000))
+            return false;
+        auto *probe = new QObject;
+        probe->moveToThread(worker);
+        QMetaObject::invokeMethod(probe, [] {}, Qt::BlockingQueuedConnection);
+        probe->deleteLater();
+        return true;
+    }
+};
+
+// Many pages that match, so that ordering them by title takes the engine many steps before
+// the first row.
+class HeldSearchTest : public ::testing::Test
+{
+protected:
+    HeldSearchTest()
+    {
+        library.db->transaction([this] {
+            Statement book = library.db->prepare(QStringLiteral("INSERT INTO tblbooks (bookid,title) VALUES (?,?)"));
+            Statement page = library.db->prepare(
+                QStringLiteral("INSERT INTO tblpagestext (bookid,pageno,content) VALUES (?,?,?)"));
+            for (int b = 1; b <= 40; ++b) {
+                book.bindInt(1, b).bindText(2, QStringLiteral("T%1").arg(b)).exec();
+                book.reset();
+                for (int p = 1; p <= 50; ++p) {
+                    page.bindInt(1, b).bindInt(2, p).bindText(3, text("قانون مدنی")).exec();
+                    page.reset();
+                }
+            }
+        });
+    }
+    SearchSession::OpenConnection open() { return held.open(library.home.databaseFile(), library.key); }
+
+    fixtures::TempLibrary library;
+    HeldConnection held;
+};
+
+} // namespace
+
+TEST_F(HeldSearchTest, ALaterSearchInterruptsTheStatementOfTheOneRunning)
+{
+    // The steps of a whole search, for scale.
+    int wholeSearch = 0;
+    {
+        SearchSession session(open());
+        Reports reports(session);
+        held.hold();
+        session.search(text("قانون"));
+        ASSERT_TRUE(held.inside.tryAcquire(1, 10000));
+        held.gate.release();
+        reports.awaitIdle(session);
+        ASSERT_EQ(reports.finished.size(), 1);
+        EXPECT_EQ(reports.finished.at(0).hits.size(), 2000);
+        wholeSearch = held.stepsAfterRelease.exchange(0);
+        held.counting = false;
+    }
+    ASSERT_GT(wholeSearch, 1000);
+
+    SearchSession session(open());
+    Reports reports(session);
+    held.hold();
+    session.search(text("قانون"));
+    ASSERT_TRUE(held.inside.tryAcquire(1, 10000)); // the first search is inside its statement
+    session.search(text("حقوق"));
+    held.gate.release();
+    reports.awaitIdle(session);
+    // The first statement ended at once instead of ordering all its pages.
+    EXPECT_LT(held.stepsAfterRelease.load(), wholeSearch / 10);
+    ASSERT_EQ(reports.finished.size(), 1);
+    EXPECT_TRUE(reports.finished.at(0).hits.isEmpty());
+    EXPECT_TRUE(reports.failures.isEmpty());
+}
+
+TEST_F(HeldSearchTest, ResultsThatArriveAfterALaterSearchStartedAreNeverReported)
+{
+    SearchSession session(open());
+    Reports reports(session);
+    session.search(text("قانون"));
+    // The first search has ended on the worker and its results wait on this thread's queue.
+    ASSERT_TRUE(held.drainWorker());
+    session.search(text("حقوق"));
+    reports.awaitIdle(session);
+    ASSERT_EQ(reports.finished.size(), 1);
+    EXPECT_TRUE(reports.finished.at(0).hits.isEmpty());
+    // Nothing more comes.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reports.finished.size(), 1);
 }
