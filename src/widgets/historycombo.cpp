@@ -52,7 +52,8 @@ HistoryCombo::HistoryCombo(QLineEdit *box, StateButton *dropButton, QListWidget 
             [owner](const QString &message) { showMessageBox(owner, QMessageBox::Warning, message); });
     m_box->installEventFilter(this);
     m_list->installEventFilter(this);
-    m_list->viewport()->installEventFilter(this);
+    m_listViewport = m_list->viewport();
+    m_listViewport->installEventFilter(this);
     connect(m_box, &QLineEdit::textEdited, this, &HistoryCombo::complete);
     connect(m_box, &QLineEdit::returnPressed, this, &HistoryCombo::submit);
     connect(qApp, &QApplication::focusChanged, this,
@@ -183,7 +184,7 @@ bool HistoryCombo::eventFilter(QObject *watched, QEvent *event)
             chooseListEntry();
             return true;
         }
-    } else if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonRelease
+    } else if (watched == m_listViewport && event->type() == QEvent::MouseButtonRelease
                && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         chooseListEntry();
     }

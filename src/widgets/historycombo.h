@@ -58,6 +58,9 @@ private:
     StateButton *m_dropButton;
     QObject *m_pressWatcher;
     QListWidget *m_list;
+    // Kept apart: the viewport still gets events while the list is being destroyed, when the
+    // list can no longer be asked for it.
+    QWidget *m_listViewport = nullptr;
     HistoryFile m_history;
     InlineCompletion m_completion;
 };

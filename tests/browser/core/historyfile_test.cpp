@@ -129,7 +129,8 @@ TEST(HistoryFile, AnUnreadableFileIsSetAsideNeverWrittenOver)
 {
     QTemporaryDir home;
     const QString path = home.filePath(QStringLiteral("cmbxs.dll"));
-    const QByteArray damaged("\xff\xff\x00\x01 not a history", 20);
+    static const char bytes[] = "\xff\xff\x00\x01 not a history";
+    const QByteArray damaged(bytes, sizeof bytes - 1);
     writeFile(path, damaged);
 
     const HistoryFile history(path);

@@ -31,7 +31,8 @@ struct Fixture
     std::vector<int> sizes() const
     {
         std::vector<int> out;
-        for (const NoteItem &i : noteFromTextDocument(doc).paragraphs[0].items)
+        const NoteDocument note = noteFromTextDocument(doc);
+        for (const NoteItem &i : note.paragraphs[0].items)
             out.push_back(i.format.pointSize);
         return out;
     }
