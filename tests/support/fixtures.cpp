@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextBlockFormat>
@@ -17,6 +18,12 @@ namespace fixtures {
 QString sourcePath(const QString &relative)
 {
     return QStringLiteral(RUVO_SOURCE_DIR "/") + relative;
+}
+
+QByteArray corpusPdf(const char *writer)
+{
+    QFile file(sourcePath(QStringLiteral("tests/corpus/") + QLatin1String(writer)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString binaryPath(const QString &relative)

@@ -24,6 +24,10 @@ QByteArray makePdf(const QStringList &pageTexts,
 // page of a book, and whose second page holds the given text: for the text budget.
 QByteArray makeWordyPdf(int wordCount, const QString &secondPageText);
 
+// The search corpus as one writer typeset it (tests/corpus: "sample.pdf", "office.pdf");
+// empty when it cannot be read.
+QByteArray corpusPdf(const char *writer);
+
 // A new library in a temporary home: settings with a fresh key, the tables, the version row.
 struct TempLibrary
 {

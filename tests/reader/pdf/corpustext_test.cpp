@@ -2,8 +2,8 @@
 // typesetter and LibreOffice), taken as a capture takes it.
 #include "data/textnormalizer.h"
 #include "reader/pdf/pdfdocument.h"
+#include "support/fixtures.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 TEST(CorpusText, ACaptureReadsGuillemetsAndBracketsAsPrinted)
@@ -15,9 +15,7 @@ TEST(CorpusText, ACaptureReadsGuillemetsAndBracketsAsPrinted)
         {3, u"] تا ["},
     };
     for (const char *writer : {"sample.pdf", "office.pdf"}) {
-        QFile file(QStringLiteral(RUVO_SOURCE_DIR "/tests/corpus/") + QLatin1String(writer));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << writer;
-        const auto document = PdfDocument::fromData(file.readAll());
+        const auto document = PdfDocument::fromData(fixtures::corpusPdf(writer));
         ASSERT_TRUE(document) << writer;
         for (const auto &c : cases) {
             const auto page = document->page(c.page);
@@ -39,9 +37,7 @@ TEST(CorpusText, TheWordsOfAPageAreTheWordsItsTextReads)
         {6, u"لاله‌های"},
     };
     for (const char *writer : {"sample.pdf", "office.pdf"}) {
-        QFile file(QStringLiteral(RUVO_SOURCE_DIR "/tests/corpus/") + QLatin1String(writer));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << writer;
-        const auto document = PdfDocument::fromData(file.readAll());
+        const auto document = PdfDocument::fromData(fixtures::corpusPdf(writer));
         ASSERT_TRUE(document) << writer;
         for (const auto &c : cases) {
             const auto page = document->page(c.page);

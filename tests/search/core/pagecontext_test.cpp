@@ -47,8 +47,8 @@ TEST(PageContext, ShowsAboutTwentyFiveWordsAroundTheFirstHit)
 }
 
 #include "reader/pdf/pdfdocument.h"
+#include "support/fixtures.h"
 
-#include <QFile>
 
 TEST(PageContext, NumbersReadInPlaceOnRealPdfs)
 {
@@ -60,9 +60,7 @@ TEST(PageContext, NumbersReadInPlaceOnRealPdfs)
         {6, "در جلد (ج ۲) از فصل ۳ تا فصل ۱۰"},
     };
     for (const char *writer : {"sample.pdf", "office.pdf"}) {
-        QFile file(QStringLiteral(RUVO_SOURCE_DIR "/tests/corpus/") + QLatin1String(writer));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << writer;
-        const auto document = PdfDocument::fromData(file.readAll());
+        const auto document = PdfDocument::fromData(fixtures::corpusPdf(writer));
         ASSERT_TRUE(document) << writer;
         for (const auto &c : cases) {
             const auto page = document->page(c.page);
