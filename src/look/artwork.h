@@ -25,10 +25,28 @@ struct TitleStripArt
 TitleStripArt titleStrip(const QString &title);
 
 // Front page: the background with the captions of its buttons drawn in, and the buttons.
-constexpr QRect libraryRect{467, 360, 83, 35};
-constexpr QRect aboutPublisherRect{467, 401, 83, 35};
-constexpr QRect guideRect{467, 442, 83, 35};
-constexpr QRect updateRect{861, 422, 113, 70};
+// The drawing and the page's buttons read their places here.
+namespace front {
+constexpr QRect library{467, 360, 83, 35};
+constexpr QRect aboutPublisher{467, 401, 83, 35};
+constexpr QRect guide{467, 442, 83, 35};
+constexpr QRect update{861, 422, 113, 70};
+// A quiet note centred above the update tile.
+constexpr QRect updateNote{update.left() - 25, update.top() - 30, update.width() + 50, 24};
+// Two fine frames round the page, a star on each corner of the outer one.
+constexpr QRect outerFrame{16, 14, 992, 670};
+constexpr QRect innerFrame{outerFrame.adjusted(5, 5, -5, -5)};
+// The program's mark, the title, the publisher's name, a rule and the line under it.
+constexpr QPoint mark{512, 112};
+constexpr QRect title{212, 176, 600, 70};
+constexpr QRect publisher{312, 244, 400, 36};
+constexpr QRect titleRule{362, 292, 300, 0};
+constexpr QRect tagline{262, 298, 500, 28};
+// The faint star behind the buttons, and the rule and hint at the foot.
+constexpr QPoint watermark{508, 420};
+constexpr QRect footRule{292, 610, 440, 0};
+constexpr QRect hint{262, 626, 500, 26};
+} // namespace front
 struct FrontPageArt
 {
     QPixmap background;
