@@ -57,8 +57,32 @@ struct FrontPageArt
 };
 FrontPageArt frontPage();
 
-// Help and about-the-publisher pages: background and back button.
+// Help and about-the-publisher pages: background and back button. Both pages put their name at
+// the foot, beside the mark, over a rule; the note editor shares the back button's place.
 constexpr QRect backRect{29, 652, 42, 17};
+namespace pagefoot {
+constexpr QPoint mark{981, 667};
+constexpr QRect name{560, 652, 404, 30};
+constexpr QRect rule{332, 667, 360, 0};
+} // namespace pagefoot
+// The help page: the card and, on it, the frame that scrolls the guide.
+namespace help {
+constexpr QRect card{21, 23, 978, 628};
+constexpr QRect frame{card.adjusted(4, 4, -4, -4)};
+} // namespace help
+// The about-the-publisher page: the card, the document's view on it, and right of the view the
+// groove of the scrollbar's thumb with an arrow area above and below it. The thumb's top runs
+// from the groove's top to where the thumb stands on the groove's bottom.
+namespace about {
+constexpr QRect card{25, 28, 960, 622};
+constexpr QRect view{card.adjusted(4, 4, -1, -4)};
+constexpr QRect groove{987, 40, 7, 595};
+constexpr QSize thumb{7, 28};
+constexpr int thumbTop = groove.top();
+constexpr int thumbBottom = groove.bottom() + 1 - thumb.height();
+constexpr QRect upArrow{groove.left(), groove.top() - 12, 10, 10};
+constexpr QRect downArrow{groove.left(), groove.bottom() + 4, 10, 10};
+} // namespace about
 struct PageArt
 {
     QPixmap background;
