@@ -99,8 +99,19 @@ QPixmap userGuide(const QString &html, int width);
 QString userGuideText();
 
 // The about-the-application box: its whole picture and its close button.
-constexpr QSize aboutBoxSize{380, 330};
-constexpr QRect aboutBoxCloseRect{298, 7, 17, 17};
+namespace aboutbox {
+constexpr QSize size{380, 330};
+constexpr QRect close{298, 7, 17, 17};
+constexpr QRect sheen{0, 0, size.width(), 120};       // a light across the top, as on glass
+constexpr QRect innerFrame{5, 5, size.width() - 10, size.height() - 10};
+constexpr QPoint watermark{190, 128};                 // a large faint star
+constexpr QPoint mark{190, 78};
+constexpr QRect title{20, 118, 340, 44};
+constexpr QRect version{20, 160, 340, 24};
+constexpr QRect rule{80, 196, 220, 0};
+constexpr QRect blurb{40, 206, 300, 66};
+constexpr QRect rights{40, 284, 300, 24};
+} // namespace aboutbox
 struct AboutBoxArt
 {
     QPixmap picture;
