@@ -110,22 +110,28 @@ TEST(PackageCommand, RefusesIncompleteInput)
     picture.fill(Qt::darkGreen);
     const QString cover = dir.filePath(QStringLiteral("cover.jpg"));
     ASSERT_TRUE(picture.save(cover, "JPEG"));
+    const QString hugePdf = dir.filePath(QStringLiteral("huge.pdf"));
+    {
+        QFile huge(hugePdf); // sparse: no disk is used
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(1) << 30));
+    }
     const QJsonObject keyed{{QStringLiteral("title"), QStringLiteral("کتاب")}, {QStringLiteral("key"), 12}};
-    const struct { const char *name; QJsonObject json; bool withCover; const char *says; } cases[] = {
-        {"no key", QJsonObject{{QStringLiteral("title"), QStringLiteral("بی کلید")}}, true, "key"},
+    const struct { const char *name; QJsonObject json; QString pdf; bool withCover; QString says; } cases[] = {
+        {"no key", QJsonObject{{QStringLiteral("title"), QStringLiteral("بی کلید")}}, pdfFile, true, QStringLiteral("key")},
         {"key past 31 bits", QJsonObject{{QStringLiteral("title"), QStringLiteral("کتاب")},
-                                         {QStringLiteral("key"), 2147483648.0}}, true, "key"},
-        {"no cover", keyed, false, "--cover"},
+                                         {QStringLiteral("key"), 2147483648.0}}, pdfFile, true, QStringLiteral("key")},
+        {"no cover", keyed, pdfFile, false, QStringLiteral("--cover")},
+        {"PDF too large", keyed, hugePdf, true, QStringLiteral("بزرگ")},
     };
     for (const auto &c : cases) {
         QStringList args = {QStringLiteral("package"), home, QStringLiteral("--meta"),
                             write(dir, QStringLiteral("meta.json"), QJsonDocument(c.json).toJson()),
-                            QStringLiteral("--pdf"), pdfFile, QStringLiteral("--out"), dir.filePath(QStringLiteral("x.pkg"))};
+                            QStringLiteral("--pdf"), c.pdf, QStringLiteral("--out"), dir.filePath(QStringLiteral("x.pkg"))};
         if (c.withCover)
             args << QStringLiteral("--cover") << cover;
         const ToolResult run = tool(args);
         EXPECT_EQ(run.exitCode, 1) << c.name;
-        EXPECT_TRUE(run.err.contains(QLatin1String(c.says))) << c.name << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.says)) << c.name << ": " << run.err.toStdString();
         EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("x.pkg")))) << c.name;
     }
 }
