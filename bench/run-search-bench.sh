@@ -23,5 +23,8 @@ for pages in "${sizes[@]}"; do
   fi
   echo
   echo "== $pages pages: $(du -h "$home/data/data.cab" | cut -f1) =="
-  "$bench" measure "$home" "$rounds"
+  # The bare statement takes minutes a run on a million pages: once is enough to compare.
+  shell_rounds=$rounds
+  [ "$pages" -lt 1000000 ] || shell_rounds=1
+  "$bench" measure "$home" "$rounds" --shell-rounds "$shell_rounds"
 done

@@ -4,7 +4,10 @@
 // tree; the index's size per page.
 //
 //   ruvo-bench-search generate HOME VOCABULARY [PAGES] [--prefix LENGTHS] [--no-optimize]
-//   ruvo-bench-search measure HOME [ROUNDS] [QUERY NAME...]
+//   ruvo-bench-search measure HOME [ROUNDS] [--shell-rounds N] [QUERY NAME...]
+//
+// The bare statement reads and sorts every matching row: on a million pages one run takes
+// minutes, so --shell-rounds runs it in the first N rounds only (0: not at all).
 #include "search_bench_library.h"
 
 #include "data/ftsquerysyntax.h"
@@ -243,7 +246,7 @@ void reportIndexSize(const LibraryDatabase &db, const QString &databaseFile)
                 file / 1e6);
 }
 
-int measure(const QString &homePath, int rounds, const QStringList &only)
+int measure(const QString &homePath, int rounds, int shellRounds, const QStringList &only)
 {
     const LibraryHome home(homePath);
     const QString key = LibrarySettings(home.settingsFile()).databaseKey();
@@ -267,11 +270,12 @@ int measure(const QString &homePath, int rounds, const QStringList &only)
             search.grid.push_back(one.grid.front());
             search.context.push_back(one.context.front());
             search.hits = one.hits;
-            shellMs.push_back(bareShellQuery(home.databaseFile(), key, query.typed, 1).front());
+            if (round < shellRounds)
+                shellMs.push_back(bareShellQuery(home.databaseFile(), key, query.typed, 1).front());
             inProcessMs.push_back(queryInProcess(*db, query.typed, 1, round == 0).front());
         }
         const Figures whole = figures(search.grid);
-        const Figures shell = figures(shellMs);
+        const Figures shell = shellMs.empty() ? Figures{} : figures(shellMs);
         const Figures inProcess = figures(inProcessMs);
         // How many times faster the whole search is than the bare statement.
         const QString ratio = shell.median >= 1 ? QString::number(shell.median / whole.median, 'f', 1)
@@ -302,9 +306,12 @@ int measure(const QString &homePath, int rounds, const QStringList &only)
                 common.typed.toUtf8().constData(), inTree.hits, tree.median, tree.p95);
 
     // For comparison: the single statement that makes every row's snippet up front.
-    const Figures snippets = figures(bareShellQuery(home.databaseFile(), key, common.typed, 3, true));
-    std::printf("The statement with snippet() on every row, sqlcipher, %s: %.0f / %.0f ms\n",
-                common.typed.toUtf8().constData(), snippets.median, snippets.p95);
+    if (shellRounds > 0) {
+        const Figures snippets = figures(
+            bareShellQuery(home.databaseFile(), key, common.typed, std::min(3, shellRounds), true));
+        std::printf("The statement with snippet() on every row, sqlcipher, %s: %.0f / %.0f ms\n",
+                    common.typed.toUtf8().constData(), snippets.median, snippets.p95);
+    }
 
     reportIndexSize(*db, home.databaseFile());
     return 0;
@@ -315,6 +322,7 @@ int measure(const QString &homePath, int rounds, const QStringList &only)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // each figure as soon as it is taken
     const QStringList args = app.arguments();
     try {
         if (args.size() >= 4 && args.at(1) == QLatin1String("generate")) {
@@ -330,14 +338,23 @@ int main(int argc, char **argv)
             generateLibrary(args.at(2), args.at(3), settings);
             return 0;
         }
-        if (args.size() >= 3 && args.at(1) == QLatin1String("measure"))
-            return measure(args.at(2), args.size() >= 4 ? args.at(3).toInt() : 9, args.mid(4));
+        if (args.size() >= 3 && args.at(1) == QLatin1String("measure")) {
+            const int rounds = args.size() >= 4 ? args.at(3).toInt() : 9;
+            QStringList only = args.mid(4);
+            int shellRounds = rounds;
+            const int option = int(only.indexOf(QStringLiteral("--shell-rounds")));
+            if (option >= 0 && option + 1 < only.size()) {
+                shellRounds = only.at(option + 1).toInt();
+                only.remove(option, 2);
+            }
+            return measure(args.at(2), rounds, shellRounds, only);
+        }
     } catch (const RuvoError &error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
     std::fprintf(stderr, "usage: ruvo-bench-search generate HOME VOCABULARY [PAGES] [--prefix LENGTHS]"
                          " [--no-optimize]\n"
-                         "       ruvo-bench-search measure HOME [ROUNDS] [QUERY NAME...]\n");
+                         "       ruvo-bench-search measure HOME [ROUNDS] [--shell-rounds N] [QUERY NAME...]\n");
     return 2;
 }
