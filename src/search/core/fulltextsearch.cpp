@@ -23,6 +23,11 @@ const char kHitsSql[] =
 const char kRowIdsSql[] = "select docid from tblpagestext WHERE content MATCH ?";
 // The titles in the order of the statement above (binary order of the text, then the key).
 const char kTitlesSql[] = "select CAST(bookid as INT), title from tblbooks order by title, 1";
+// The same for the matched publications only, when they are few enough to name one by one: a
+// rare word in a catalogue of thousands of publications then sorts a handful of titles.
+const char kNamedTitlesSql[] =
+    "select CAST(bookid as INT), title from tblbooks where bookid in (%1) order by title, 1";
+constexpr int kMaxNamedBooks = 200;
 
 // The snippet needs the match of the same expression; the row id only filters the matches, so
 // the snippet is made for that one row.
@@ -110,7 +115,18 @@ std::optional<QVector<SearchHit>> FullTextSearch::hitsFromRowIds(const std::atom
     // Each publication's run once per row of its title (the inner join), in title order.
     QVector<SearchHit> hits;
     hits.reserve(int(rowIds.size()));
-    Statement titles = m_db.prepare(QLatin1String(kTitlesSql));
+    if (runs.isEmpty())
+        return hits;
+    Statement titles = [&] {
+        if (runs.size() > kMaxNamedBooks)
+            return m_db.prepare(QLatin1String(kTitlesSql));
+        const QStringList marks(runs.size(), QStringLiteral("?"));
+        Statement named = m_db.prepare(
+            QString::fromLatin1(kNamedTitlesSql).arg(marks.join(QLatin1Char(','))));
+        for (int i = 0; i < runs.size(); ++i)
+            named.bindInt(i + 1, runs.at(i).bookId);
+        return named;
+    }();
     while (titles.next()) {
         const auto run = runOfBook.constFind(titles.integer(0));
         if (run == runOfBook.constEnd())

@@ -178,3 +178,36 @@ TEST(PageRowLayout, ACancelledSearchAnswersNothing)
     const std::atomic_bool cancelled{true};
     EXPECT_FALSE(FullTextSearch(*lib.db, QStringLiteral("قانون")).hits(&cancelled).has_value());
 }
+
+// More publications match than the search names one by one in its title statement: all titles
+// are read in one pass, and the order is still the older statement's.
+TEST(PageRowLayout, AWordInManyPublicationsKeepsTheOlderOrder)
+{
+    fixtures::TempLibrary encodedLib, olderLib;
+    fillAsOlderVersion(*olderLib.db);
+    for (auto *db : {encodedLib.db.get(), olderLib.db.get()}) {
+        db->transaction([db, older = db == olderLib.db.get()] {
+            Statement title = db->prepare(QStringLiteral("INSERT INTO tblbooks (bookid,title) VALUES (?,?)"));
+            Statement plain = db->prepare(
+                QStringLiteral("INSERT INTO tblpagestext (bookid,pageno,content) VALUES (?,?,?)"));
+            PageRowWriter rows(*db);
+            // Titles repeat and run against the keys.
+            for (int book = 100; book < 1200; ++book) {
+                title.bindInt(1, book).bindText(2, text("جلد %1").arg((1500 - book) % 37)).exec();
+                title.reset();
+                const QString content = text("دفتر شماره %1").arg(book);
+                if (older) {
+                    plain.bindInt(1, book).bindInt(2, 1).bindText(3, content).exec();
+                    plain.reset();
+                } else {
+                    rows.addPage(book, 1, content);
+                }
+            }
+            rows.finish();
+        });
+    }
+    ASSERT_EQ(pagerows::detect(*encodedLib.db), pagerows::Layout::Encoded);
+    const Found expected = search(*olderLib.db, text("دفتر"));
+    ASSERT_EQ(expected.size(), 1100);
+    EXPECT_EQ(search(*encodedLib.db, text("دفتر")), expected);
+}
