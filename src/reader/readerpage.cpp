@@ -129,7 +129,6 @@ ReaderPage::Parts &ReaderPage::parts()
     p.background = new PictureLabel(this);
     p.background->setObjectName(QStringLiteral("imgback"));
     p.background->resize(art::pageSize);
-    p.background->installEventFilter(this);
 
     p.view = new PdfView(this);
     buildViewer(p);
@@ -182,6 +181,9 @@ ReaderPage::Parts &ReaderPage::parts()
 
     m_parts = std::move(made);
     m_building = false;
+    // Watched from here on, when every part the filter touches is there.
+    m_parts->background->installEventFilter(this);
+    m_parts->view->viewport()->installEventFilter(this);
     Q_EMIT panelAreaMade(m_parts->panels);
     return *m_parts;
 }
@@ -195,7 +197,6 @@ void ReaderPage::buildViewer(Parts &p)
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     followPointerWhileDragging(view);
-    view->viewport()->installEventFilter(this);
 }
 
 void ReaderPage::buildBars(Parts &p)
@@ -429,17 +430,15 @@ void ReaderPage::closeEvent(QCloseEvent *event)
 
 bool ReaderPage::eventFilter(QObject *watched, QEvent *event)
 {
-    const Parts *done = m_parts.get();
-    if (!done) {
-        // Nothing is watched before the page is complete.
-    } else if (watched == done->background && event->type() == QEvent::MouseButtonPress) {
+    const Parts &p = *m_parts; // only the parts are watched
+    if (watched == p.background && event->type() == QEvent::MouseButtonPress) {
         // A click on the page's ground closes the drop-down lists and counts as a click on the
         // page scrollbar's track.
-        done->zoomList->hide();
+        p.zoomList->hide();
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        done->coupler->trackClicked(done->background->mapTo(this, mouse->position().toPoint()));
-    } else if (watched == done->view->viewport() && event->type() == QEvent::MouseButtonPress) {
-        done->zoomList->hide();
+        p.coupler->trackClicked(p.background->mapTo(this, mouse->position().toPoint()));
+    } else if (watched == p.view->viewport() && event->type() == QEvent::MouseButtonPress) {
+        p.zoomList->hide();
     }
     return ShellPage::eventFilter(watched, event);
 }

@@ -413,3 +413,11 @@ TEST_F(ReaderPageTest, TheZoomLabelFollowsTheZoomKeys)
     view()->zoomCentered(110); // no entry stands for it: the label shows the percentage
     EXPECT_EQ(zoomLabel(), QStringLiteral("۱۱۰٪"));
 }
+
+TEST(ReaderPageBuilding, APageClosedBeforeItsWidgetsWereMadeClosesWithoutMakingThem)
+{
+    fixtures::TempLibrary library;
+    ReaderPage page(*library.db, library.home, ReaderPage::Building::Later);
+    EXPECT_TRUE(page.close());
+    EXPECT_EQ(page.findChild<PdfView *>(), nullptr);
+}
