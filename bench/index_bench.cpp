@@ -85,6 +85,6 @@ int main(int argc, char **argv)
     std::printf("%-28s %9s %12s\n", "", "seconds", "pages/s");
     std::printf("%-28s %9.3f %12.1f\n", "ruvo indexing (encrypted)", a, pages / a);
     std::printf("%-28s %9.3f %12.1f\n", "pdftotext", b, pages / b);
-    std::printf("ratio (ruvo / pdftotext): %.2f   goal: at most 1.50\n", a / b);
+    std::printf("ratio (ruvo / pdftotext): %.2f   goal: at most 1.00\n", a / b);
     return 0;
 }

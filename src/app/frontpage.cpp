@@ -26,11 +26,11 @@ FrontPage::FrontPage(QWidget *parent)
         QString hint;
     };
     const Button buttons[] = {
-        {m_library, art.library, art::libraryRect, QStringLiteral("ورود به نمایه آثار")},
-        {m_about, art.aboutPublisher, art::aboutPublisherRect,
+        {m_library, art.library, art::front::library, QStringLiteral("ورود به نمایه آثار")},
+        {m_about, art.aboutPublisher, art::front::aboutPublisher,
          QStringLiteral("درباره نشر تاوو بیشتر بدانیم")},
-        {m_guide, art.guide, art::guideRect, QStringLiteral("راهنمای استفاده از برنامه")},
-        {m_update, art.update, art::updateRect,
+        {m_guide, art.guide, art::front::guide, QStringLiteral("راهنمای استفاده از برنامه")},
+        {m_update, art.update, art::front::update,
          QStringLiteral("بروزرسانی نرم افزار با آثار منتشره جدید")},
     };
     for (const Button &b : buttons) {

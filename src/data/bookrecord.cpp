@@ -35,8 +35,8 @@ qint64 wholeNumber(const QJsonObject &json, const char *name, qint64 fallback, q
     qint64 number = 0;
     if (value.isDouble()) {
         const double d = value.toDouble();
-        // Beyond 2^53 a JSON number no longer names one integer.
-        if (!std::isfinite(d) || std::trunc(d) != d || std::fabs(d) > 9007199254740992.0)
+        // From 2^53 on a JSON number no longer names one integer: 2^53 + 1 is read as 2^53.
+        if (!std::isfinite(d) || std::trunc(d) != d || std::fabs(d) >= 9007199254740992.0)
             refuse(name, QStringLiteral("عدد درست نیست"));
         number = qint64(d);
     } else if (value.isString()) {

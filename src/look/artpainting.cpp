@@ -105,7 +105,8 @@ void dropSign(QPainter &p, const QRectF &box, ButtonPicture state)
     p.drawPolygon(head);
 }
 
-void sidePanelHead(QPainter &p, const QRect &area, const QString &name, qreal cardHeight)
+void sidePanelHead(QPainter &p, const QRect &area, const QString &name, const QRect &cardArea,
+                   const QRect &historyField)
 {
     paperGround(p, area);
     // The name, right, level with the page's tool bar.
@@ -113,9 +114,8 @@ void sidePanelHead(QPainter &p, const QRect &area, const QString &name, qreal ca
     p.setFont(font(Face::Heading, 14, QFont::Bold));
     p.setPen(colour::teal);
     p.drawText(QRect(150, 2, 165, 28), Qt::AlignRight | Qt::AlignVCenter | Qt::AlignAbsolute, name);
-    card(p, QRectF(9, 31, 326, cardHeight), 8);
-    // The field holds the history drop button and the text box.
-    field(p, QRectF(18.5, 35.5, 251, 20), 4);
+    card(p, cardArea, 8);
+    field(p, QRectF(historyField).adjusted(0.5, 0.5, -0.5, -0.5), 4);
 }
 
 void rosette(QPainter &p, const QPointF &centre, qreal radius, const QColor &colour,
@@ -148,6 +148,11 @@ void rosette(QPainter &p, const QPointF &centre, qreal radius, const QColor &col
         p.drawEllipse(QPointF(radius * 0.9 * qCos(angle), radius * 0.9 * qSin(angle)), bead, bead);
     }
     p.restore();
+}
+
+void ornamentRule(QPainter &p, const QRectF &span, const QColor &colour)
+{
+    ornamentRule(p, span.center(), span.width() / 2, colour);
 }
 
 void ornamentRule(QPainter &p, const QPointF &centre, qreal halfWidth, const QColor &colour)

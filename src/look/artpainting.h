@@ -25,13 +25,16 @@ void card(QPainter &p, const QRectF &area, qreal radius = 6);
 // A sunken white field with a fine frame.
 void field(QPainter &p, const QRectF &area, qreal radius);
 // The head of a right-hand panel of the reader page (345 wide): paper, the panel's name on the
-// right, its card `cardHeight` tall, and the field of the history box at the card's top.
-void sidePanelHead(QPainter &p, const QRect &area, const QString &name, qreal cardHeight);
+// right, its `card`, and the sunken `historyField` of the history box at the card's top.
+void sidePanelHead(QPainter &p, const QRect &area, const QString &name, const QRect &card,
+                   const QRect &historyField);
 // The eight-pointed star of the program's mark, made of two squares and rings.
 void rosette(QPainter &p, const QPointF &centre, qreal radius, const QColor &colour,
              qreal lineWidth = 1.0);
 // A thin rule with a small diamond in the middle.
 void ornamentRule(QPainter &p, const QPointF &centre, qreal halfWidth, const QColor &colour);
+// The same rule across the middle of `span` (a place of a page's table, often 0 high).
+void ornamentRule(QPainter &p, const QRectF &span, const QColor &colour);
 
 // Text centred in a box, in right-to-left order.
 void centredText(QPainter &p, const QRectF &box, const QString &text, const QFont &font,

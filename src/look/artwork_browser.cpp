@@ -98,7 +98,7 @@ QPixmap ground()
     QPixmap pm(size);
     QPainter p(&pm);
     prepare(p);
-    paint::sidePanelHead(p, pm.rect(), QStringLiteral("فهرست منشورات"), 572);
+    paint::sidePanelHead(p, pm.rect(), QStringLiteral("فهرست منشورات"), card, historyField);
 
     // The clipping box's frame, and the tracks of its two thumbs.
     p.setPen(QPen(withAlpha(colour::ink, 70), 1));

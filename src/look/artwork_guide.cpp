@@ -49,10 +49,10 @@ void addButtonPictures(QTextDocument &doc)
         p.end();
         doc.addResource(QTextDocument::ImageResource, QUrl(QLatin1String(name)), pm);
     };
-    add("ruvo:library", libraryRect.size(), paint::captionPlate(QStringLiteral("ورود")));
-    add("ruvo:about", aboutPublisherRect.size(), paint::captionPlate(QStringLiteral("درباره ما")));
-    add("ruvo:guide", guideRect.size(), paint::captionPlate(QStringLiteral("راهنما")));
-    add("ruvo:update", updateRect.size(), paint::updateTile);
+    add("ruvo:library", front::library.size(), paint::captionPlate(QStringLiteral("ورود")));
+    add("ruvo:about", front::aboutPublisher.size(), paint::captionPlate(QStringLiteral("درباره ما")));
+    add("ruvo:guide", front::guide.size(), paint::captionPlate(QStringLiteral("راهنما")));
+    add("ruvo:update", front::update.size(), paint::updateTile);
     add("ruvo:back", backRect.size(), paint::backPlate);
 }
 

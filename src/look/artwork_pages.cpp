@@ -16,11 +16,11 @@ QPixmap pageGround(const QRectF &cardArea, const QString &name)
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setLayoutDirection(Qt::RightToLeft);
     paint::card(p, cardArea, 6);
-    paint::rosette(p, QPointF(981, 667), 10, colour::brass, 0.9);
+    paint::rosette(p, pagefoot::mark, 10, colour::brass, 0.9);
     p.setFont(font(Face::Heading, 13, QFont::Bold));
     p.setPen(colour::teal);
-    p.drawText(QRect(560, 652, 404, 30), Qt::AlignRight | Qt::AlignVCenter, name);
-    paint::ornamentRule(p, QPointF(512, 667), 180, colour::brassLight);
+    p.drawText(pagefoot::name, Qt::AlignRight | Qt::AlignVCenter, name);
+    paint::ornamentRule(p, pagefoot::rule, colour::brassLight);
     p.end();
     return ground;
 }
@@ -52,23 +52,23 @@ void arrowHead(QPainter &p, const QPointF &tip, bool up)
 PageArt helpPage()
 {
     static const PageArt *art = new PageArt(withBack(
-        pageGround(QRectF(21, 23, 978, 628), QStringLiteral("راهنمای استفاده از برنامه"))));
+        pageGround(help::card, QStringLiteral("راهنمای استفاده از برنامه"))));
     return *art;
 }
 
 static PageArt drawAboutPage()
 {
-    QPixmap ground = pageGround(QRectF(25, 28, 960, 622), QStringLiteral("درباره نشر تاوو"));
+    QPixmap ground = pageGround(about::card, QStringLiteral("درباره نشر تاوو"));
     {
         QPainter p(&ground);
         p.setRenderHint(QPainter::Antialiasing);
         // The track of the scrollbar: a groove from below the up arrow to above the down arrow.
         p.setPen(Qt::NoPen);
         p.setBrush(thumbGroove());
-        p.drawRoundedRect(QRectF(987, 40, 7, 595), 3.5, 3.5);
+        p.drawRoundedRect(QRectF(about::groove), 3.5, 3.5);
         p.setBrush(colour::teal);
-        arrowHead(p, QPointF(992, 30), true);
-        arrowHead(p, QPointF(992, 646), false);
+        arrowHead(p, QPointF(about::upArrow.left() + 5, about::upArrow.top() + 2), true);
+        arrowHead(p, QPointF(about::downArrow.left() + 5, about::downArrow.top() + 8), false);
     }
     return withBack(std::move(ground));
 }

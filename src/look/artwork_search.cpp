@@ -91,7 +91,7 @@ QPixmap ground()
     QPixmap pm(size);
     QPainter p(&pm);
     prepare(p);
-    paint::sidePanelHead(p, pm.rect(), QStringLiteral("جستجو در متن"), 631);
+    paint::sidePanelHead(p, pm.rect(), QStringLiteral("جستجو در متن"), card, historyField);
 
     // The result views' frame and the context view's.
     paint::field(p, QRectF(results).adjusted(-1.5, -1.5, 1.5, 1.5), 3);
@@ -100,14 +100,10 @@ QPixmap ground()
     p.drawLine(QPointF(context.left() + 2, context.top() - 0.5),
                QPointF(context.right() - 1, context.top() - 0.5));
 
-    // The captions of the two labels, each just right of its label.
-    caption(p, QRectF(countLabel.right() + 4, countLabel.top(), 88, countLabel.height()),
-            QStringLiteral("صفحه‌های یافته:"));
-    caption(p, QRectF(timeLabel.right() + 4, timeLabel.top(), 48, timeLabel.height()),
-            QStringLiteral("زمان:"));
+    caption(p, countCaption, QStringLiteral("صفحه‌های یافته:"));
+    caption(p, timeCaption, QStringLiteral("زمان:"));
 
-    // A thin rule under the operator row.
-    paint::ornamentRule(p, QPointF(172, 85.5), 150, withAlpha(colour::brass, 140));
+    paint::ornamentRule(p, operatorRule, withAlpha(colour::brass, 140));
     return pm;
 }
 

@@ -72,52 +72,50 @@ void setTitleStrip(const QString &title, TitleStripArt art)
 
 AboutBoxArt aboutBox(const QString &title)
 {
-    QPixmap ground(aboutBoxSize);
+    QPixmap ground(aboutbox::size);
     {
         QPainter p(&ground);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setLayoutDirection(Qt::RightToLeft);
-        QLinearGradient glass(0, 0, 0, aboutBoxSize.height());
+        QLinearGradient glass(0, 0, 0, aboutbox::size.height());
         glass.setColorAt(0, colour::teal);
         glass.setColorAt(1, colour::ink);
         p.fillRect(ground.rect(), glass);
-        // A sheen across the top, as on a sheet of glass.
-        QLinearGradient sheen(0, 0, 0, 120);
+        QLinearGradient sheen(aboutbox::sheen.topLeft(), aboutbox::sheen.bottomLeft() + QPoint(0, 1));
         sheen.setColorAt(0, QColor(255, 255, 255, 38));
         sheen.setColorAt(1, QColor(255, 255, 255, 0));
-        p.fillRect(QRect(0, 0, aboutBoxSize.width(), 120), sheen);
+        p.fillRect(aboutbox::sheen, sheen);
         QColor faint = colour::brassLight;
         faint.setAlpha(40);
-        paint::rosette(p, QPointF(190, 128), 120, faint, 1.0);
+        paint::rosette(p, aboutbox::watermark, 120, faint, 1.0);
         p.setPen(QPen(colour::brass, 1));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(0.5, 0.5, aboutBoxSize.width() - 1, aboutBoxSize.height() - 1));
+        p.drawRect(QRectF(0.5, 0.5, aboutbox::size.width() - 1, aboutbox::size.height() - 1));
         QColor inner = colour::brassLight;
         inner.setAlpha(70);
         p.setPen(QPen(inner, 1));
-        p.drawRect(QRectF(5.5, 5.5, aboutBoxSize.width() - 11, aboutBoxSize.height() - 11));
+        p.drawRect(QRectF(aboutbox::innerFrame).adjusted(0.5, 0.5, -0.5, -0.5));
 
-        paint::rosette(p, QPointF(190, 78), 30, colour::brassLight, 1.1);
-        paint::centredText(p, QRectF(20, 118, 340, 44), title, font(Face::Display, 20),
-                           colour::paper);
-        paint::centredText(p, QRectF(20, 160, 340, 24), QStringLiteral("نسخهٔ ۱٫۰"),
+        paint::rosette(p, aboutbox::mark, 30, colour::brassLight, 1.1);
+        paint::centredText(p, aboutbox::title, title, font(Face::Display, 20), colour::paper);
+        paint::centredText(p, aboutbox::version, QStringLiteral("نسخهٔ ۱٫۰"),
                            font(Face::Heading, 12), colour::brassLight);
-        paint::ornamentRule(p, QPointF(190, 196), 110, colour::brassLight);
-        paint::centredText(p, QRectF(40, 206, 300, 66),
+        paint::ornamentRule(p, aboutbox::rule, colour::brassLight);
+        paint::centredText(p, aboutbox::blurb,
                            QStringLiteral("خواندن، جست‌وجو و یادداشت‌برداری در آثار نشر تاوو؛ "
                                           "آثار تازه از راه بروزرسانی به کتابخانه افزوده می‌شوند."),
                            font(Face::Reading, 13), colour::paper);
         QColor quiet = colour::paper;
         quiet.setAlpha(150);
-        paint::centredText(p, QRectF(40, 284, 300, 24),
+        paint::centredText(p, aboutbox::rights,
                            QStringLiteral("همهٔ حقوق این نرم‌افزار برای ناشر محفوظ است"),
                            font(Face::Interface, 11), quiet);
     }
     AboutBoxArt art;
-    art.close = paint::cutButton(ground, aboutBoxCloseRect, paint::titleSign(true));
+    art.close = paint::cutButton(ground, aboutbox::close, paint::titleSign(true));
     art.picture = std::move(ground);
-    paint::stamp(art.picture, aboutBoxCloseRect, art.close);
+    paint::stamp(art.picture, aboutbox::close, art.close);
     return art;
 }
 

@@ -17,6 +17,11 @@ constexpr QRect findBox{31, 38, 236, 16};
 constexpr QRect findButton{272, 36, 47, 20};
 constexpr QRect historyDrop{20, 37, 11, 18};
 constexpr QRect historyList{20, 55, 249, 121};
+// The sunken field that holds the history drop button and the find box.
+constexpr QRect historyField{QPoint(historyDrop.left() - 2, historyDrop.top() - 2),
+                             QPoint(historyList.right() + 1, historyDrop.bottom() + 1)};
+// The card under the panel's controls.
+constexpr QRect card{9, 31, 326, 572};
 constexpr QRect box{17, 57, 293, 527};         // the clipping box of the lists and the tree
 // The grooves the box's two thumbs run in, right of the box and below it, and the upright
 // one's arrow areas (scrollbars::browserVertical() and browserHorizontal() place them).

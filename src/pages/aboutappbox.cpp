@@ -18,16 +18,16 @@ AboutAppBox::AboutAppBox(QWidget *parent)
     setModal(true);
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(QStringLiteral("درباره برنامه"));
-    setFixedSize(art::aboutBoxSize);
+    setFixedSize(art::aboutbox::size);
 
     const art::AboutBoxArt art = art::aboutBox(applicationTitle());
     m_picture->setPicture(art.picture);
     m_close->setPictures(art.close);
-    m_close->move(art::aboutBoxCloseRect.topLeft());
+    m_close->move(art::aboutbox::close.topLeft());
     connect(m_close, &StateButton::clicked, this, &QDialog::close);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect place(QPoint(), art::aboutBoxSize);
+        QRect place(QPoint(), art::aboutbox::size);
         place.moveCenter(screen->availableGeometry().center());
         move(place.topLeft());
     }

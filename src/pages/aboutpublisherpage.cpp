@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr aboutthumb::Travel thumbTravel{art::about::thumbTop, art::about::thumbBottom};
+
 // The view's styles: plain text, headings, key words and links, in the program's faces.
 QString documentStyle()
 {
@@ -51,10 +53,9 @@ AboutPublisherPage::AboutPublisherPage(const QString &documentFile, QWidget *par
 
     readDocument(documentFile);
 
-    m_thumb->resize(7, 28);
-    m_thumb->move(thumbLeft, aboutthumb::top);
-    m_up->setGeometry(thumbLeft, 28, 10, 10);
-    m_down->setGeometry(thumbLeft, 638, 10, 10);
+    m_thumb->setGeometry(QRect(art::about::groove.topLeft(), art::about::thumb));
+    m_up->setGeometry(art::about::upArrow);
+    m_down->setGeometry(art::about::downArrow);
     for (HotSpot *arrow : {m_up, m_down})
         arrow->setCursor(Qt::PointingHandCursor);
     connect(m_up, &HotSpot::pressed, this, [this] { m_direction = false; });
@@ -69,7 +70,7 @@ void AboutPublisherPage::buildView()
     // Made on the first show: a text view lays out its empty document at once, which is the
     // first use of the fonts, not wanted before the program's window is up.
     m_view = new QTextEdit(this);
-    m_view->setGeometry(viewRect);
+    m_view->setGeometry(art::about::view);
     m_view->setReadOnly(true);
     m_view->setFrameShape(QFrame::NoFrame);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -136,16 +137,16 @@ void AboutPublisherPage::ensureContent()
 
 void AboutPublisherPage::placeThumb(int top)
 {
-    m_thumb->move(thumbLeft, top);
+    m_thumb->move(art::about::groove.left(), top);
 }
 
 void AboutPublisherPage::thumbMoved(const QPoint &pos)
 {
-    const int top = aboutthumb::draggedTop(m_thumb->y(), pos.y(), m_grabY);
+    const int top = aboutthumb::draggedTop(thumbTravel, m_thumb->y(), pos.y(), m_grabY);
     placeThumb(top);
     QScrollBar *bar = m_view->verticalScrollBar();
     m_thumbDrivesView = true;
-    bar->setValue(aboutthumb::viewPositionFor(top, bar->maximum()));
+    bar->setValue(aboutthumb::viewPositionFor(thumbTravel, top, bar->maximum()));
     m_thumbDrivesView = false;
 }
 
@@ -153,5 +154,5 @@ void AboutPublisherPage::viewScrolled(int position)
 {
     if (m_thumbDrivesView)
         return;
-    placeThumb(aboutthumb::thumbTopFor(position, m_view->verticalScrollBar()->maximum()));
+    placeThumb(aboutthumb::thumbTopFor(thumbTravel, position, m_view->verticalScrollBar()->maximum()));
 }

@@ -14,9 +14,6 @@ class AboutPublisherPage : public ShellPage
 {
     Q_OBJECT
 public:
-    static constexpr QRect viewRect{29, 32, 955, 614};
-    static constexpr int thumbLeft = 987;
-
     // Reads the document (HTML, UTF-8) once; a missing or unreadable file leaves the view
     // empty without a message. The view is made, the document laid out and the page's
     // pictures drawn when the page is first shown; view() is null until then.

@@ -55,7 +55,7 @@ HelpPage::HelpPage(const QString &guideHtml, QWidget *parent)
     connect(m_back, &StateButton::clicked, this,
             [this] { Q_EMIT navigationRequested(NavControl::Back); });
 
-    m_frame->setGeometry(frameRect);
+    m_frame->setGeometry(art::help::frame);
     m_frame->setFrameShape(QFrame::NoFrame);
     m_frame->setLayoutDirection(Qt::RightToLeft);
     m_frame->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -102,7 +102,7 @@ void HelpPage::ensurePictures()
     m_background->setPicture(art.background);
     m_back->setPictures(art.back);
     // The picture is exactly as wide as the frame's viewport, so it never scrolls sideways.
-    const int width = frameRect.width() - m_frame->verticalScrollBar()->sizeHint().width();
+    const int width = art::help::frame.width() - m_frame->verticalScrollBar()->sizeHint().width();
     m_guide->setPicture(art::userGuide(m_guideHtml, width));
 }
 

@@ -17,8 +17,6 @@ class HelpPage : public ShellPage
 {
     Q_OBJECT
 public:
-    static constexpr QRect frameRect{25, 27, 970, 620};
-
     // `guideHtml` is the guide's text. The page's pictures, the guide among them, are drawn
     // when it is first shown. Without a text the frame stays empty.
     explicit HelpPage(const QString &guideHtml, QWidget *parent = nullptr);

@@ -31,8 +31,23 @@ QString optionValue(const QStringList &args, const QString &option)
     if (at < 0)
         return QString();
     if (at + 1 >= args.size())
-        throw RuvoError(QStringLiteral("گزینه‌ی %1 مقدار ندارد.").arg(option));
+        throw RuvoError(missingValueText(option));
     return args.at(at + 1);
+}
+
+QString unknownOptionText(const QString &option)
+{
+    return QStringLiteral("گزینه‌ی ناشناخته: %1").arg(option);
+}
+
+QString extraArgumentText(const QString &argument)
+{
+    return QStringLiteral("آرگومان اضافه: %1").arg(argument);
+}
+
+QString missingValueText(const QString &option)
+{
+    return QStringLiteral("گزینه‌ی %1 مقدار ندارد.").arg(option);
 }
 
 CommandLine parseCommandLine(const QStringList &args, const QStringList &positionalNames,
@@ -43,16 +58,16 @@ CommandLine parseCommandLine(const QStringList &args, const QStringList &positio
         const QString &arg = args.at(i);
         if (!arg.startsWith(QLatin1String("--"))) {
             if (line.positional.size() == positionalNames.size())
-                throw RuvoError(QStringLiteral("آرگومان اضافه: %1").arg(arg));
+                throw RuvoError(extraArgumentText(arg));
             line.positional.append(arg);
             continue;
         }
         if (!known.contains(arg))
-            throw RuvoError(QStringLiteral("گزینه‌ی ناشناخته: %1").arg(arg));
+            throw RuvoError(unknownOptionText(arg));
         if (line.options.contains(arg))
             throw RuvoError(QStringLiteral("گزینه‌ی %1 دو بار داده شده است.").arg(arg));
         if (i + 1 >= args.size() || args.at(i + 1).isEmpty())
-            throw RuvoError(QStringLiteral("گزینه‌ی %1 مقدار ندارد.").arg(arg));
+            throw RuvoError(missingValueText(arg));
         line.options.insert(arg, args.at(++i));
     }
     if (line.positional.size() < positionalNames.size())

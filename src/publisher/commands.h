@@ -32,6 +32,11 @@ QByteArray readFile(const QString &path, const QString &what);
 BookRecord readMetadata(const QString &path);
 void checkJpeg(const QByteArray &bytes, const QString &path);
 
+// What a command line in error is told, in the same words wherever it is found wrong.
+QString unknownOptionText(const QString &option);
+QString extraArgumentText(const QString &argument);
+QString missingValueText(const QString &option);
+
 // A command's arguments read strictly: exactly `positional` plain arguments first or among the
 // options, and options of the form "--name VALUE" from `known`, each at most once. Anything
 // else (an unknown or repeated option, one without its value, an argument too many or too few)

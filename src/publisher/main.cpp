@@ -109,12 +109,41 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext &, const QString &
         QTextStream(stderr) << message << Qt::endl;
 }
 
+// Why the parser refused a command line, in the words the commands themselves use.
+QString parseFailure(const QCommandLineParser &parser, const QStringList &arguments)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty())
+        return publisher::unknownOptionText((unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--"))
+                                            + unknown.first());
+    // The parser takes the next argument as an option's value, whatever it is: only the last
+    // one can lack it.
+    if (!arguments.isEmpty() && arguments.last().startsWith(QLatin1Char('-')))
+        return publisher::missingValueText(arguments.last());
+    return QStringLiteral("خط فرمان پذیرفتنی نیست: %1").arg(parser.errorText());
+}
+
+// A command takes at most the arguments its usage line names ("[HOME]" among them); anything
+// beyond them, a misspelt option or an option without its value is refused before the command
+// reads or changes anything.
+QString commandLineFault(QCommandLineParser &parser, const Verb &verb, const QStringList &arguments)
+{
+    if (!parser.parse(QStringList{text(verb.name)} + arguments))
+        return parseFailure(parser, arguments);
+    const QStringList positional = parser.positionalArguments();
+    const qsizetype most = text(verb.arguments).split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
+    if (!parser.isSet(QStringLiteral("help")) && positional.size() > most)
+        return publisher::extraArgumentText(positional.at(most));
+    return QString();
+}
+
 int runVerb(const Verb &verb, const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     QCommandLineParser parser;
     describe(parser, verb);
-    if (!parser.parse(QStringList{text(verb.name)} + arguments)) {
-        err << "ruvo-publisher " << verb.name << ": " << parser.errorText() << "\n\n" << verbUsage(parser, verb);
+    const QString fault = commandLineFault(parser, verb, arguments);
+    if (!fault.isEmpty()) {
+        err << "ruvo-publisher " << verb.name << ": " << fault << "\n\n" << verbUsage(parser, verb);
         return 2;
     }
     if (parser.isSet(QStringLiteral("help"))) {
@@ -154,7 +183,7 @@ int main(int argc, char **argv)
     parser.addOption(version);
     parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("One of the commands below."));
     if (!parser.parse(QCoreApplication::arguments())) {
-        err << "ruvo-publisher: " << parser.errorText() << "\n\n" << toolUsage(parser);
+        err << "ruvo-publisher: " << parseFailure(parser, QCoreApplication::arguments()) << "\n\n" << toolUsage(parser);
         return 2;
     }
     if (parser.isSet(help)) {

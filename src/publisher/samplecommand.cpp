@@ -77,8 +77,6 @@ void makeInto(const LibraryHome &home, const QString &sources, const QString &wo
 // that a failure or an interruption never leaves a half-made library behind.
 void makeSampleLibrary(const QStringList &args)
 {
-    if (args.size() > 1)
-        throw RuvoError(QStringLiteral("فرمان sample تنها یک پوشه می‌پذیرد."));
     const LibraryHome home(QFileInfo(args.isEmpty() ? LibraryHome::fromEnvironment().root() : args.at(0)).absoluteFilePath());
     const QDir existing(home.root());
     if (existing.exists() && !existing.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))

@@ -238,7 +238,7 @@ TEST(ShellWindow, TheAboutSpotOpensTheBoxWhichClosesByItsButton)
         seen = qobject_cast<AboutAppBox *>(QApplication::activeModalWidget());
         ASSERT_TRUE(seen);
         EXPECT_EQ(seen->size(), QSize(380, 330));
-        EXPECT_EQ(seen->closeButton()->geometry(), art::aboutBoxCloseRect);
+        EXPECT_EQ(seen->closeButton()->geometry(), art::aboutbox::close);
         QTest::keyClick(seen, Qt::Key_Escape);
         escapeClosed = !seen->isVisible();
         QTest::mouseClick(seen->closeButton(), Qt::LeftButton, {}, QPoint(5, 5));

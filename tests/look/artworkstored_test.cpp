@@ -18,5 +18,5 @@ TEST(StoredShellPictures, TheBuildStoresThemForTheTitleAndTheyFitTheShell)
     ASSERT_TRUE(art::setShellPictures(applicationTitle(), stored->pictures));
     EXPECT_EQ(art::titleStrip(applicationTitle()).strip.toImage(), stored->pictures.at(0));
     EXPECT_EQ(art::frontPage().background.size(), art::pageSize);
-    EXPECT_EQ(art::frontPage().update.disabled.size(), art::updateRect.size());
+    EXPECT_EQ(art::frontPage().update.disabled.size(), art::front::update.size());
 }

@@ -98,18 +98,42 @@ TEST(PackageCommand, MakesAPackageThatInstalls)
     EXPECT_TRUE(found.out.contains(QStringLiteral("سفرنامه‌ی 'شرق' (ج 1) بخش یکم"))) << found.out.toStdString();
 }
 
+// A package needs the publication's key (the update service's records keep it in 31 bits), its
+// PDF and its cover; without any of them nothing is written.
 TEST(PackageCommand, RefusesIncompleteInput)
 {
     QTemporaryDir dir;
     const QString home = dir.filePath(QStringLiteral("library"));
     ASSERT_EQ(tool({QStringLiteral("create"), home}).exitCode, 0);
-    const QString metaFile = write(dir, QStringLiteral("meta.json"), QJsonDocument(QJsonObject{
-        {QStringLiteral("title"), QStringLiteral("بی کلید")}}).toJson());
     const QString pdfFile = write(dir, QStringLiteral("book.pdf"), fixtures::makePdf({QStringLiteral("متن")}));
-    const ToolResult noCover = tool({QStringLiteral("package"), home, QStringLiteral("--meta"), metaFile, QStringLiteral("--pdf"), pdfFile,
-                              QStringLiteral("--out"), dir.filePath(QStringLiteral("x.pkg"))});
-    EXPECT_EQ(noCover.exitCode, 1);
-    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("x.pkg"))));
+    QImage picture(30, 40, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QString cover = dir.filePath(QStringLiteral("cover.jpg"));
+    ASSERT_TRUE(picture.save(cover, "JPEG"));
+    const QString hugePdf = dir.filePath(QStringLiteral("huge.pdf"));
+    {
+        QFile huge(hugePdf); // sparse: no disk is used
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(1) << 30));
+    }
+    const QJsonObject keyed{{QStringLiteral("title"), QStringLiteral("کتاب")}, {QStringLiteral("key"), 12}};
+    const struct { const char *name; QJsonObject json; QString pdf; bool withCover; QString says; } cases[] = {
+        {"no key", QJsonObject{{QStringLiteral("title"), QStringLiteral("بی کلید")}}, pdfFile, true, QStringLiteral("key")},
+        {"key past 31 bits", QJsonObject{{QStringLiteral("title"), QStringLiteral("کتاب")},
+                                         {QStringLiteral("key"), 2147483648.0}}, pdfFile, true, QStringLiteral("key")},
+        {"no cover", keyed, pdfFile, false, QStringLiteral("--cover")},
+        {"PDF too large", keyed, hugePdf, true, QStringLiteral("بزرگ")},
+    };
+    for (const auto &c : cases) {
+        QStringList args = {QStringLiteral("package"), home, QStringLiteral("--meta"),
+                            write(dir, QStringLiteral("meta.json"), QJsonDocument(c.json).toJson()),
+                            QStringLiteral("--pdf"), c.pdf, QStringLiteral("--out"), dir.filePath(QStringLiteral("x.pkg"))};
+        if (c.withCover)
+            args << QStringLiteral("--cover") << cover;
+        const ToolResult run = tool(args);
+        EXPECT_EQ(run.exitCode, 1) << c.name;
+        EXPECT_TRUE(run.err.contains(c.says)) << c.name << ": " << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("x.pkg")))) << c.name;
+    }
 }
 
 // Without --out the package goes into the library's service folder and its line on offer, so

@@ -67,6 +67,12 @@ protected:
         vast[frame + 7] = char(0xff);
         vast[frame + 8] = char(0xdc);
         write(QStringLiteral("vast.jpg"), vast);
+        QImage wide(10001, 4, QImage::Format_RGB32); // a whole picture, but too wide for a cover
+        wide.fill(Qt::darkCyan);
+        QBuffer wideJpeg;
+        wideJpeg.open(QIODevice::WriteOnly);
+        wide.save(&wideJpeg, "JPEG");
+        write(QStringLiteral("wide.jpg"), wideJpeg.data());
         meta(QStringLiteral("meta.json"), {{QStringLiteral("title"), QStringLiteral("باغ")},
                                            {QStringLiteral("kind"), 1}, {QStringLiteral("key"), 7}});
     }
@@ -141,9 +147,6 @@ TEST_F(PublisherTool, BadInputGivesOneMessageAndLeavesTheLibraryUnchanged)
         {add(QStringLiteral("untitled.json"), QString(), QString()), QStringLiteral("عنوان")},
         {add(QStringLiteral("none.json"), QString(), QString()), QStringLiteral("none.json")},
         {{QStringLiteral("create"), home}, QStringLiteral("از پیش")},
-        // Strict arguments: a misspelt option, an argument too many, an option without value.
-        {add(QStringLiteral("other.json"), QString(), QString()) << QStringLiteral("extra"), QStringLiteral("extra")},
-        {{QStringLiteral("create"), home, home}, QStringLiteral("اضافه")},
         // Only PDFs with pages, only regular files of a sane size, covers decoded whole.
         {add(QStringLiteral("other.json"), QStringLiteral("empty.pdf"), QString()), QStringLiteral("صفحه")},
         {addPdfAt(QStringLiteral("/dev/zero")), QStringLiteral("معمولی")},
@@ -151,6 +154,7 @@ TEST_F(PublisherTool, BadInputGivesOneMessageAndLeavesTheLibraryUnchanged)
         {addPdfAt(dir.filePath(QStringLiteral("huge.pdf"))), QStringLiteral("بزرگ")},
         {add(QStringLiteral("other.json"), QString(), QStringLiteral("cut.jpg")), QStringLiteral("ناقص")},
         {add(QStringLiteral("other.json"), QString(), QStringLiteral("vast.jpg")), QStringLiteral("اندازه")},
+        {add(QStringLiteral("other.json"), QString(), QStringLiteral("wide.jpg")), QStringLiteral("اندازه")},
     };
     for (const auto &c : cases) {
         const ToolRun run = publisher(c.args);
@@ -158,8 +162,10 @@ TEST_F(PublisherTool, BadInputGivesOneMessageAndLeavesTheLibraryUnchanged)
         EXPECT_TRUE(run.err.contains(c.says)) << run.err.toStdString();
         EXPECT_EQ(run.err.trimmed().count(QLatin1Char('\n')), 0) << run.err.toStdString();
     }
-    // A misspelt option or an option without its value is a usage error: the usage, exit 2.
+    // A misspelt option, an argument too many or an option without its value is a usage error:
+    // the usage, exit 2.
     const QList<QStringList> usageErrors = {
+        add(QStringLiteral("other.json"), QString(), QString()) << QStringLiteral("extra"),
         {QStringLiteral("add"), home, QStringLiteral("--meta"), dir.filePath(QStringLiteral("other.json")),
          QStringLiteral("--pfd"), dir.filePath(QStringLiteral("book.pdf"))},
         add(QStringLiteral("other.json"), QString(), QString()) << QStringLiteral("--pdf"),
@@ -181,10 +187,13 @@ TEST_F(PublisherTool, MetadataIsReadStrictly)
     const struct { const char *name; QByteArray json; QString says; } cases[] = {
         {"fraction", R"({"title": "a", "key": 1.5})", QStringLiteral("key")},
         {"past int", R"({"title": "a", "pages": 4294967297})", QStringLiteral("pages")},
+        // 2^53 + 1 is read as 2^53 by any JSON reader: no longer one integer.
+        {"past 2^53", R"({"title": "a", "key": 9007199254740993})", QStringLiteral("key")},
         {"1e300", R"({"title": "a", "key": 1e300})", QStringLiteral("key")},
         {"negative key", R"({"title": "a", "key": -3})", QStringLiteral("key")},
         {"text number", R"({"title": "a", "tiraj": "12x"})", QStringLiteral("tiraj")},
         {"numeric title", R"({"title": 12})", title},
+        {"numeric author", R"({"title": "a", "author": 12})", QStringLiteral("author")},
         {"NUL in title", "{\"title\": \"a\\u0000b\"}", title},
         {"long title", "{\"title\": \"" + QByteArray(5000, 'a') + "\"}", title},
         {"huge file", "{\"title\": \"" + QByteArray(3 << 20, 'a') + "\"}", QStringLiteral("بزرگ")},

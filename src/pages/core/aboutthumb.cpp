@@ -4,23 +4,23 @@
 
 namespace aboutthumb {
 
-int viewPositionFor(int thumbTop, int scrollRange)
+int viewPositionFor(const Travel &travel, int thumbTop, int scrollRange)
 {
     if (scrollRange <= 0)
         return 0;
-    return static_cast<int>(qint64(scrollRange) * (thumbTop - top) / travel);
+    return static_cast<int>(qint64(scrollRange) * (thumbTop - travel.top) / travel.length());
 }
 
-int thumbTopFor(int viewPosition, int scrollRange)
+int thumbTopFor(const Travel &travel, int viewPosition, int scrollRange)
 {
     if (scrollRange <= 0)
-        return top;
-    return static_cast<int>(qint64(viewPosition) * travel / scrollRange) + top;
+        return travel.top;
+    return static_cast<int>(qint64(viewPosition) * travel.length() / scrollRange) + travel.top;
 }
 
-int draggedTop(int thumbTop, int pointerY, int grabY)
+int draggedTop(const Travel &travel, int thumbTop, int pointerY, int grabY)
 {
-    return qBound(top, thumbTop + pointerY - grabY, bottom);
+    return qBound(travel.top, thumbTop + pointerY - grabY, travel.bottom);
 }
 
 } // namespace aboutthumb

@@ -4,8 +4,8 @@
 #include "data/librarydatabase.h"
 #include "data/pagerowwriter.h"
 #include "data/ruvoerror.h"
-#include "data/textnormalizer.h"
 #include "reader/pdf/pdfdocument.h"
+#include "updates/core/pagetextreadahead.h"
 
 PageIndexer::PageIndexer(LibraryDatabase &db) : m_db(db) {}
 
@@ -58,21 +58,17 @@ PageIndexer::Result PageIndexer::indexPages(qint64 key, const QByteArray &pdf, c
 
     const int pageCount = document->pageCount();
     try {
-        for (int number = 1; number <= pageCount; ++number) {
-            const std::unique_ptr<PdfPage> page = document->page(number);
-            if (!page)
-                throw RuvoError(QStringLiteral("صفحه‌ی %1 خوانده نشد.").arg(number));
-            if (page->hasTooManyGlyphs()) {
-                m_skippedPages.append(number);
-                if (progress)
-                    progress(number, pageCount);
-                continue;
-            }
-            const QString content = indexPageText(page->text(page->bounds()));
-            if (!content.isEmpty())
-                m_rows->addPage(key, number, content);
+        PageTextReadAhead pages(*document);
+        PageTextReadAhead::Page page;
+        while (pages.next(page)) {
+            if (page.unreadable)
+                throw RuvoError(QStringLiteral("صفحه‌ی %1 خوانده نشد.").arg(page.number));
+            if (!page.text.isEmpty())
+                m_rows->addPage(key, page.number, page.text);
+            else if (page.tooManyGlyphs)
+                m_skippedPages.append(page.number);
             if (progress)
-                progress(number, pageCount);
+                progress(page.number, pageCount);
         }
         m_rows->finish();
     } catch (const RuvoError &e) {

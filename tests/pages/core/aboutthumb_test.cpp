@@ -4,6 +4,8 @@
 
 namespace {
 
+const aboutthumb::Travel page{40, 607}; // the about page's
+
 TEST(AboutThumb, TheEndsOfTheTrackAreTheEndsOfTheDocument)
 {
     struct Case
@@ -14,7 +16,7 @@ TEST(AboutThumb, TheEndsOfTheTrackAreTheEndsOfTheDocument)
         {41, 100, 0},    {607, 7, 7},       {300, 0, 0},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(aboutthumb::viewPositionFor(c.thumbTop, c.range), c.view) << c.thumbTop;
+        EXPECT_EQ(aboutthumb::viewPositionFor(page, c.thumbTop, c.range), c.view) << c.thumbTop;
 }
 
 TEST(AboutThumb, ScrollingTheViewMovesTheThumbProportionally)
@@ -26,14 +28,14 @@ TEST(AboutThumb, ScrollingTheViewMovesTheThumbProportionally)
         {0, 1000, 40}, {1000, 1000, 607}, {499, 1000, 322}, {1, 2000, 40}, {5, 0, 40},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(aboutthumb::thumbTopFor(c.view, c.range), c.thumbTop) << c.view;
+        EXPECT_EQ(aboutthumb::thumbTopFor(page, c.view, c.range), c.thumbTop) << c.view;
 }
 
 TEST(AboutThumb, ADraggedThumbStaysWithinItsLimits)
 {
-    EXPECT_EQ(aboutthumb::draggedTop(100, 20, 5), 115);
-    EXPECT_EQ(aboutthumb::draggedTop(100, -200, 5), 40);
-    EXPECT_EQ(aboutthumb::draggedTop(600, 30, 5), 607);
+    EXPECT_EQ(aboutthumb::draggedTop(page, 100, 20, 5), 115);
+    EXPECT_EQ(aboutthumb::draggedTop(page, 100, -200, 5), 40);
+    EXPECT_EQ(aboutthumb::draggedTop(page, 600, 30, 5), 607);
 }
 
 } // namespace
