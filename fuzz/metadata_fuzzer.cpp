@@ -16,8 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     try {
         const BookRecord book = BookRecord::fromJson(json.object());
-        if (book.title.trimmed().isEmpty() || book.kind < 1 || book.kind > 4 || book.pages < 0
-            || book.period < 0 || book.vol < 0 || book.tiraj < 0 || (book.key && *book.key < 1)
+        if (book.title.trimmed().isEmpty() || !publicationKindFromStored(storedNumber(book.kind))
+            || book.pages < 0 || book.period < 0 || book.vol < 0 || book.tiraj < 0
+            || (book.key && *book.key < 1)
             || book.title.size() > 1000 || book.abstract.size() > 100000
             || book.title.contains(QChar(0)))
             std::abort();

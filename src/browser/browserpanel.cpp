@@ -43,6 +43,18 @@ QString viewHint(int view)
     }
 }
 
+// The kind a list view shows; nothing for the tree.
+std::optional<PublicationKind> kindShownBy(int view)
+{
+    switch (view) {
+    case BrowserPanel::Books: return PublicationKind::Book;
+    case BrowserPanel::Booklets: return PublicationKind::Booklet;
+    case BrowserPanel::Periodicals: return PublicationKind::Periodical;
+    case BrowserPanel::Brochures: return PublicationKind::Brochure;
+    default: return std::nullopt;
+    }
+}
+
 bool isDownKey(int key)
 {
     return key == Qt::Key_Down || key == Qt::Key_PageDown || key == Qt::Key_End;
@@ -130,16 +142,17 @@ void BrowserPanel::buildViews(BrowserContents contents)
     m_box->setPalette(palette);
 
     // The lists, then the tree: view n is child n - 1 of the box.
-    for (int kind = 1; kind <= 4; ++kind) {
+    for (const PublicationKind kind : allPublicationKinds) {
+        const size_t index = size_t(kindIndex(kind));
         auto *list = new PublicationListView(m_box);
-        list->setObjectName(QLatin1String(kListNames[kind - 1]));
+        list->setObjectName(QLatin1String(kListNames[index]));
         list->setPageStep(listscrolling::entriesPerPage(m_box->height()));
-        fillList(list, contents.lists[kind - 1]);
+        fillList(list, contents.lists[index]);
         connect(list, &PublicationListView::publicationChosen, this,
                 [this](qint64 idx) { Q_EMIT publicationActivated(idx, true); });
         connect(list, &PublicationListView::keyReleased, this,
                 [this, list](int key) { followSelection(list, key); });
-        m_lists[kind - 1] = list;
+        m_lists[index] = list;
     }
 
     m_tree = new PublicationTreeView(m_box);
@@ -177,17 +190,11 @@ void BrowserPanel::fillList(PublicationListView *list, const QVector<Publication
 
 void BrowserPanel::reloadLists()
 {
-    std::array<QVector<PublicationEntry>, 4> entries;
-    try {
-        for (int kind = 1; kind <= 4; ++kind)
-            entries[kind - 1] = readPublicationList(m_db, kind);
-    } catch (const RuvoError &) {
-        throw RuvoError(listQueryFailedText());
-    }
-    for (int kind = 1; kind <= 4; ++kind) {
-        PublicationListView *list = m_lists[kind - 1];
-        fillList(list, entries[kind - 1]);
-        if (kind == m_activeView) {
+    const PublicationLists entries = readPublicationLists(m_db);
+    for (const PublicationKind kind : allPublicationKinds) {
+        PublicationListView *list = m_lists[size_t(kindIndex(kind))];
+        fillList(list, entries[size_t(kindIndex(kind))]);
+        if (list == listOf(m_activeView)) {
             list->show();
             placeThumbsFor(list);
             const QPoint place = list->pos();
@@ -215,7 +222,8 @@ void BrowserPanel::buildViewButtons()
 
 PublicationListView *BrowserPanel::listOf(int view) const
 {
-    return view >= Books && view <= Brochures ? m_lists[view - 1] : nullptr;
+    const std::optional<PublicationKind> kind = kindShownBy(view);
+    return kind ? m_lists[size_t(kindIndex(*kind))] : nullptr;
 }
 
 QWidget *BrowserPanel::viewWidget(int view) const

@@ -92,9 +92,10 @@ BookRecord BookRecord::fromJson(const QJsonObject &json)
     book.subtitle = text(json, "subtitle");
     book.vol = wholeNumber(json, "vol", 0, 0, kIntMax);
     const qint64 kind = json.contains(QLatin1String("kind")) ? wholeNumber(json, "kind", 1, std::numeric_limits<qint64>::min(), kInt64Max) : 1;
-    if (kind < 1 || kind > 4)
+    const std::optional<PublicationKind> known = publicationKindFromStored(kind);
+    if (!known)
         throw RuvoError(QStringLiteral("نوع نشریه باید از ۱ تا ۴ باشد."));
-    book.kind = int(kind);
+    book.kind = *known;
     book.size = text(json, "size");
     book.pages = int(wholeNumber(json, "pages", 0, 0, kIntMax));
     book.period = int(wholeNumber(json, "period", 0, 0, kIntMax));
@@ -130,7 +131,7 @@ qint64 insertBook(LibraryDatabase &db, const BookRecord &book, const QByteArray 
     insert.bindText(i++, book.subtitle);
     insert.bindText(i++, volumeTitle(book.title, book.vol, book.subtitle));
     insert.bindInt(i++, book.vol);
-    insert.bindInt(i++, book.kind);
+    insert.bindInt(i++, storedNumber(book.kind));
     insert.bindText(i++, book.size);
     insert.bindInt(i++, book.pages);
     insert.bindInt(i++, book.period);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+#include "data/publicationkind.h"
+
 class LibraryDatabase;
 
 // The metadata of one publication as the `books` table keeps it.
@@ -14,7 +16,7 @@ struct BookRecord
     QString title;
     QString subtitle;
     qint64 vol = 0;            // below 1: the work has no volumes
-    int kind = 1;              // 1 book, 2 booklet, 3 periodical, 4 brochure
+    PublicationKind kind = PublicationKind::Book;
     QString size;              // paper-size name
     int pages = 0;
     int period = 0;            // edition number

@@ -27,7 +27,7 @@ BookInfo bookInfo(const BookRecord &book)
     info.tiraj = qint32(book.tiraj);
     info.vol = qint32(book.vol);
     info.pages = book.pages;
-    info.kind = quint16(book.kind);
+    info.kind = quint16(storedNumber(book.kind));
     info.size = book.size;
     info.isbn = book.isbn;
     info.abstraction = book.abstract;
@@ -113,7 +113,7 @@ void makePackage(const QStringList &args)
     const QStringList line = {
         QString::number(*book.key), updateNo, QString::number(*book.key), replyField(book.title), replyField(book.subtitle),
         QString::number(book.vol), replyField(book.pyear), QString::number(book.period),
-        QString::number(book.pages), QString::number(book.kind), QString(),
+        QString::number(book.pages), QString::number(storedNumber(book.kind)), QString(),
         QString::number(QFileInfo(packagePath).size()), QStringLiteral("1"), path};
     // The line goes on offer only once its package is whole.
     if (service)

@@ -27,7 +27,7 @@ protected:
     {
         BookRecord book;
         book.title = title;
-        book.kind = kind;
+        book.kind = *publicationKindFromStored(kind);
         book.vol = vol;
         book.subtitle = subtitle;
         book.node = node;

@@ -27,7 +27,7 @@ BookRecord book(int kind, qint64 vol)
     b.title = QStringLiteral("تاریخ");
     b.subtitle = QStringLiteral("دوره میانه");
     b.vol = vol;
-    b.kind = kind;
+    b.kind = *publicationKindFromStored(kind);
     b.pages = 312;
     b.author = QStringLiteral("نویسنده");
     return b;

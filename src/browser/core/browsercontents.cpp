@@ -8,15 +8,22 @@ QString listQueryFailedText()
     return QStringLiteral("Sorry, Your Language is not FARSI. Please change your Language to FARSI.");
 }
 
-BrowserContents readBrowserContents(LibraryDatabase &db, const QString &treeFile)
+PublicationLists readPublicationLists(LibraryDatabase &db)
 {
-    BrowserContents contents;
+    PublicationLists lists;
     try {
-        for (int kind = 1; kind <= 4; ++kind)
-            contents.lists[kind - 1] = readPublicationList(db, kind);
+        for (const PublicationKind kind : allPublicationKinds)
+            lists[size_t(kindIndex(kind))] = readPublicationList(db, kind);
     } catch (const RuvoError &) {
         throw RuvoError(listQueryFailedText());
     }
+    return lists;
+}
+
+BrowserContents readBrowserContents(LibraryDatabase &db, const QString &treeFile)
+{
+    BrowserContents contents;
+    contents.lists = readPublicationLists(db);
     try {
         contents.tree = readNodeFileAt(treeFile);
     } catch (const RuvoError &error) {

@@ -5,12 +5,12 @@
 
 #include <limits>
 
-QVector<PublicationEntry> readPublicationList(LibraryDatabase &db, int kind)
+QVector<PublicationEntry> readPublicationList(LibraryDatabase &db, PublicationKind kind)
 {
     Statement query = db.prepare(QStringLiteral(
         "select CAST(idx as INT) idx,title,CAST(vol as INT) vol,subtitle,CAST(kind as INT) kind"
         " from books where kind=:p order by title,vol"));
-    query.bind(":p", kind);
+    query.bind(":p", storedNumber(kind));
     QVector<PublicationEntry> entries;
     while (query.next())
         entries.append({query.integer(0), displayTitle(query.text(1), query.integer(2), query.text(3))});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/publicationkind.h"
+
 #include <QString>
 #include <QVector>
 #include <optional>
@@ -19,10 +21,9 @@ struct PublicationEntry
     }
 };
 
-// The publications of one kind (1 book, 2 booklet, 3 periodical, 4 brochure) in title and
-// volume order. The kind is bound, never written into the SQL. Throws RuvoError when the query
+// The publications of one kind in title and volume order. The kind is bound, never written into the SQL. Throws RuvoError when the query
 // cannot be run.
-QVector<PublicationEntry> readPublicationList(LibraryDatabase &db, int kind);
+QVector<PublicationEntry> readPublicationList(LibraryDatabase &db, PublicationKind kind);
 
 // A publication tied to a node of the subject tree.
 struct NodedPublication

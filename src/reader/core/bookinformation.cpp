@@ -46,7 +46,7 @@ std::optional<BookInformation> readBookInformation(const LibraryDatabase &db, qi
     info.subtitle = nullableText(query, Subtitle);
     info.volume = query.integer(Vol); // null reads as 0
     if (!query.isNull(Kind))
-        info.kind = query.integer(Kind);
+        info.kind = publicationKindFromStored(query.integer(Kind));
     info.size = nullableText(query, Size);
     info.pages = nullableText(query, Pages);
     info.period = nullableText(query, Period);
@@ -60,20 +60,9 @@ std::optional<BookInformation> readBookInformation(const LibraryDatabase &db, qi
     return info;
 }
 
-QString dialogTitleForKind(std::optional<qint64> kind)
+QString dialogTitleForKind(std::optional<PublicationKind> kind)
 {
-    switch (kind.value_or(0)) {
-    case 1:
-        return QStringLiteral("معرفی کتاب");
-    case 2:
-        return QStringLiteral("معرفی کتابچه");
-    case 3:
-        return QStringLiteral("معرفی نشریه");
-    case 4:
-        return QStringLiteral("معرفی بروشور");
-    default:
-        return QString();
-    }
+    return kind ? QStringLiteral("معرفی ") + publicationKindName(*kind) : QString();
 }
 
 QImage decodeCover(const std::optional<QByteArray> &cover)

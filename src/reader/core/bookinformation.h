@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/publicationkind.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QRect>
@@ -18,7 +20,7 @@ struct BookInformation
     QString title;
     QString subtitle;
     qint64 volume = 0;            // null reads as 0: not part of a set
-    std::optional<qint64> kind;   // 1 book, 2 booklet, 3 periodical, 4 brochure
+    std::optional<PublicationKind> kind; // none for a null or unknown stored kind
     // The value labels' texts, each the column's value unchanged (empty for null).
     QString size;
     QString pages;
@@ -41,8 +43,8 @@ QString bookInformationSql();
 // database error.
 std::optional<BookInformation> readBookInformation(const LibraryDatabase &db, qint64 key);
 
-// "معرفی کتاب", "معرفی کتابچه", "معرفی نشریه", "معرفی بروشور" for kinds 1 to 4; else empty.
-QString dialogTitleForKind(std::optional<qint64> kind);
+// "معرفی کتاب", "معرفی کتابچه", "معرفی نشریه", "معرفی بروشور"; empty for no kind.
+QString dialogTitleForKind(std::optional<PublicationKind> kind);
 
 // The stored cover decoded as a JPEG picture; a null image when there is no cover or its bytes
 // are not a JPEG picture that can be decoded (the dialog then keeps its placeholder).

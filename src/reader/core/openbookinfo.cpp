@@ -78,7 +78,7 @@ OpenBookInfo readBookInfo(const Statement &row)
     info.period = columnText(row, "period");
     info.size = columnText(row, "size");
     info.isbn = columnText(row, "isbn");
-    info.kind = columnNumber<quint16>(row, "kind");
+    info.kind = publicationKindFromStored(columnNumber<quint16>(row, "kind"));
     info.vol = columnNumber<quint16>(row, "vol");
     return info;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "data/publicationkind.h"
+
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 class Statement;
 
@@ -21,7 +24,7 @@ struct OpenBookInfo
     QString period; // edition number
     QString size;   // paper size name
     QString isbn;
-    quint16 kind = 0; // 1 book, 2 booklet, 3 periodical, 4 brochure
+    std::optional<PublicationKind> kind; // none for a number that names no kind
     quint16 vol = 0;  // volume; 0 when the work is not part of a set
 
     // The title label: the title, or for a volume of a set "title (ج vol) subtitle".

@@ -1,5 +1,7 @@
 #include "updates/core/updatelistmodel.h"
 
+#include "data/publicationkind.h"
+
 namespace {
 
 template <typename T>
@@ -33,12 +35,11 @@ QString UpdateListModel::kindName(std::optional<quint16> kind)
 {
     if (!kind)
         return QString();
-    switch (*kind) {
-    case 1: return QStringLiteral("کتاب");
-    case 2: return QStringLiteral("کتابچه");
-    case 3: return QStringLiteral("نشریه");
-    default: return QString::number(*kind);
-    }
+    // The service offers books, booklets and periodicals; anything else shows its number.
+    const std::optional<PublicationKind> known = publicationKindFromStored(*kind);
+    if (!known || *known == PublicationKind::Brochure)
+        return QString::number(*kind);
+    return publicationKindName(*known);
 }
 
 QString UpdateListModel::sizeText(std::optional<qint64> bytes)

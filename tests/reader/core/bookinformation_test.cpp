@@ -14,7 +14,7 @@ BookRecord periodical()
     book.title = QStringLiteral("پیام");
     book.subtitle = QStringLiteral("شماره بهار");
     book.vol = 12;
-    book.kind = 3;
+    book.kind = PublicationKind::Periodical;
     book.size = QStringLiteral("رقعی");
     book.pages = 240;
     book.period = 2;
