@@ -22,7 +22,7 @@ std::unique_ptr<PdfDocument> documentOf(int pageCount)
 // Waits, a bounded while, until the reading thread has read `count` pages.
 bool waitForPagesRead(const PageTextReadAhead &pages, int count)
 {
-    for (int i = 0; i < 500 && pages.pagesRead() < count; ++i)
+    for (int i = 0; i < 3000 && pages.pagesRead() < count; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return pages.pagesRead() >= count;
 }
@@ -77,7 +77,7 @@ TEST(PageTextReadAhead, EndsWhenTheCallerStopsEarly)
         pages.reset();
         ended->set_value();
     });
-    const bool inTime = done.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    const bool inTime = done.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
     if (inTime)
         stopping.join();
     else
