@@ -2,6 +2,7 @@
 
 #include "browser/browserpanel.h"
 #include "data/ruvoerror.h"
+#include "reader/readerpanels.h"
 #include "search/searchpanel.h"
 
 #include <QTimer>
@@ -12,7 +13,7 @@ ReaderWithPanels *ReaderWithPanels::make(LibraryDatabase &db, const LibraryHome 
     BrowserContents contents = readBrowserContents(db, home.treeFile());
     auto *page = new ReaderPage(db, home, ReaderPage::Building::Later, parent);
     auto *joint = new ReaderWithPanels(db, home, std::move(contents), page);
-    page->setSidePanelMaker([joint] { return joint->makePanels(); });
+    connect(page, &ReaderPage::panelAreaMade, joint, &ReaderWithPanels::fillPanels);
     if (building == ReaderPage::Building::Now)
         page->completeBuilding();
     return joint;
@@ -24,7 +25,7 @@ ReaderWithPanels::ReaderWithPanels(LibraryDatabase &db, const LibraryHome &home,
 {
 }
 
-ReaderPage::SidePanels ReaderWithPanels::makePanels()
+void ReaderWithPanels::fillPanels(ReaderPanels *area)
 {
     m_library = new BrowserPanel(std::move(*m_contents), m_db, m_home);
     m_contents.reset();
@@ -53,7 +54,7 @@ ReaderPage::SidePanels ReaderWithPanels::makePanels()
             page->showMessage(QMessageBox::Critical, error);
         });
     }
-    return {m_library, m_search};
+    area->setPanels(m_library, m_search);
 }
 
 void ReaderWithPanels::reloadLibrary()
