@@ -1,14 +1,13 @@
 #pragma once
 
 #include "browser/core/browsercontents.h"
-#include "data/libraryhome.h"
 #include "reader/readerpage.h"
 
 #include <QObject>
 #include <optional>
 
 class BrowserPanel;
-class LibraryDatabase;
+class Library;
 class SearchPanel;
 
 // The reader page with the library browser and the search panel beside it. The shell makes the
@@ -21,8 +20,8 @@ class ReaderWithPanels : public QObject
 public:
     // Reads the publication lists at once and throws RuvoError when the library cannot be
     // listed; the page's widgets and the panels are made at once or later (`building`).
-    static ReaderWithPanels *make(LibraryDatabase &db, const LibraryHome &home,
-                                  ReaderPage::Building building, QWidget *parent = nullptr);
+    static ReaderWithPanels *make(Library &library, ReaderPage::Building building,
+                                  QWidget *parent = nullptr);
 
     ReaderPage *page() const { return m_page; }
     // Null until the page has made its widgets.
@@ -34,12 +33,10 @@ public:
     void reloadLibrary();
 
 private:
-    ReaderWithPanels(LibraryDatabase &db, const LibraryHome &home, BrowserContents contents,
-                     ReaderPage *page);
+    ReaderWithPanels(Library &library, BrowserContents contents, ReaderPage *page);
     ReaderPage::SidePanels makePanels();
 
-    LibraryDatabase &m_db;
-    const LibraryHome m_home;
+    Library &m_libraryData;
     std::optional<BrowserContents> m_contents; // until the panels are made
     ReaderPage *m_page;
     BrowserPanel *m_library = nullptr;

@@ -1,8 +1,8 @@
 #include "reader/readerpage.h"
 
-#include "data/librarydatabase.h"
 #include "data/libraryhome.h"
 #include "data/persiandigits.h"
+#include "library/core/library.h"
 #include "look/artwork.h"
 #include "look/readerartwork.h"
 #include "look/theme.h"
@@ -79,10 +79,9 @@ QString ReaderPage::openingFailedText()
     return QStringLiteral("متاسفانه در نمایش اطلاعات اشکالی بروز نموده ، لطفا دوباره سعی کنید");
 }
 
-ReaderPage::ReaderPage(LibraryDatabase &db, const LibraryHome &home, Building building, QWidget *parent)
+ReaderPage::ReaderPage(Library &library, Building building, QWidget *parent)
     : ShellPage(PageId::Reader, parent),
-      m_db(db),
-      m_home(home)
+      m_library(library)
 {
     if (building == Building::Now)
         completeBuilding();
@@ -133,7 +132,7 @@ void ReaderPage::completeBuilding()
     followZoom(m_view, m_zoomList, m_controls.zoomLabel);
 
     // The second view of the same publication, made once and shown again and again.
-    m_fullView = new FullScreenView(QFileInfo(m_home.databaseFile()).absolutePath(), this);
+    m_fullView = new FullScreenView(QFileInfo(m_library.home().databaseFile()).absolutePath(), this);
     connect(m_fullView, &FullScreenView::informationRequested, this, &ReaderPage::showBookInformation);
     connect(m_fullView, &FullScreenView::captureRequested, this, &ReaderPage::captureRequested);
 
@@ -198,7 +197,7 @@ void ReaderPage::loadpdf(qint64 idx)
 {
     completeBuilding();
     m_searchIdx = idx;
-    PublicationOpening opening = openPublication(m_db, idx);
+    PublicationOpening opening = m_library.openPublication(idx);
     switch (opening.outcome) {
     case PublicationOpening::Outcome::NoPdf:
         // The empty view, the labels and the information dialog all speak of the publication
@@ -327,7 +326,7 @@ void ReaderPage::showBookInformation(QWidget *over)
 {
     // The publication whose labels are shown: after a failed opening that is still the one
     // shown before, not the key asked for.
-    BookInfoDialog::open(m_db, m_info.id, over);
+    BookInfoDialog::open(m_library, m_info.id, over);
 }
 
 void ReaderPage::showLibraryPanel()

@@ -15,8 +15,7 @@ struct ReaderPageArt;
 }
 class FullScreenView;
 class ImageScrollbar;
-class LibraryDatabase;
-class LibraryHome;
+class Library;
 class PageNumberBox;
 class PageThumbCoupler;
 class PdfView;
@@ -56,8 +55,8 @@ public:
     };
     using SidePanelMaker = std::function<SidePanels()>;
 
-    ReaderPage(LibraryDatabase &db, const LibraryHome &home, Building building = Building::Now,
-               QWidget *parent = nullptr);
+    explicit ReaderPage(Library &library, Building building = Building::Now,
+                        QWidget *parent = nullptr);
     ~ReaderPage() override;
 
     void setVisible(bool visible) override;
@@ -166,8 +165,7 @@ private:
     void showMarks(int page, HitMarker::Outcome outcome, const QVector<QRectF> &boxes);
     void applyMarks(int page, const QVector<QRectF> &boxes);
 
-    LibraryDatabase &m_db;
-    const LibraryHome m_home;
+    Library &m_library;
     SidePanelMaker m_makePanels;
     PageControls m_controls;
     bool m_built = false;

@@ -80,7 +80,7 @@ protected:
     };
 
     fixtures::TempLibrary library;
-    ReaderPage page{*library.db, library.home};
+    ReaderPage page{*library.facade};
     QVector<Message> messages;
 };
 
