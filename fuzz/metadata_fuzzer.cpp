@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (book.title.trimmed().isEmpty() || !publicationKindFromStored(storedNumber(book.kind))
             || book.pages < 0 || book.period < 0 || book.vol < 0 || book.tiraj < 0
             || (book.key && *book.key < 1)
+            || (book.key && *book.key >= (qint64(1) << 53)) || book.tiraj >= (qint64(1) << 53)
             || book.title.size() > 1000 || book.abstract.size() > 100000
             || book.title.contains(QChar(0)))
             std::abort();

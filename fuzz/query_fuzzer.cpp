@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString typed = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
     const SearchQuery query = SearchQuery::fromString(typed);
-    const HitWords words = HitWords::fromMatchExpression(query.matchExpression());
+    const HitWords words = HitWords::fromQuery(typed);
     for (const QString &word : words.words()) {
         if (words.matchCount(word) < 1)
             std::abort();

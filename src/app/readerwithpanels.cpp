@@ -3,6 +3,7 @@
 #include "browser/browserpanel.h"
 #include "data/ruvoerror.h"
 #include "library/core/library.h"
+#include "reader/readerpanels.h"
 #include "search/searchpanel.h"
 
 #include <QTimer>
@@ -13,7 +14,7 @@ ReaderWithPanels *ReaderWithPanels::make(Library &library, ReaderPage::Building 
     BrowserContents contents = library.browserContents();
     auto *page = new ReaderPage(library, ReaderPage::Building::Later, parent);
     auto *joint = new ReaderWithPanels(library, std::move(contents), page);
-    page->setSidePanelMaker([joint] { return joint->makePanels(); });
+    connect(page, &ReaderPage::panelAreaMade, joint, &ReaderWithPanels::fillPanels);
     if (building == ReaderPage::Building::Now)
         page->completeBuilding();
     return joint;
@@ -24,7 +25,7 @@ ReaderWithPanels::ReaderWithPanels(Library &library, BrowserContents contents, R
 {
 }
 
-ReaderPage::SidePanels ReaderWithPanels::makePanels()
+void ReaderWithPanels::fillPanels(ReaderPanels *area)
 {
     m_library = new BrowserPanel(std::move(*m_contents), m_libraryData);
     m_contents.reset();
@@ -53,7 +54,7 @@ ReaderPage::SidePanels ReaderWithPanels::makePanels()
             page->showMessage(QMessageBox::Critical, error);
         });
     }
-    return {m_library, m_search};
+    area->setPanels(m_library, m_search);
 }
 
 void ReaderWithPanels::reloadLibrary()

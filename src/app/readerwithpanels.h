@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browser/core/browsercontents.h"
+#include "data/libraryhome.h"
 #include "reader/readerpage.h"
 
 #include <QObject>
@@ -8,10 +9,12 @@
 
 class BrowserPanel;
 class Library;
+class ReaderPanels;
 class SearchPanel;
 
 // The reader page with the library browser and the search panel beside it. The shell makes the
-// panels when the page makes its widgets and joins them to the page by signals: the panels ask
+// panels when the page has made its widgets (ReaderPage::panelAreaMade) and joins them to the
+// page by signals: the panels ask
 // the page to open publications and hits and to switch panels; the page tells the panels when it
 // is shown. Lives as a child of its page.
 class ReaderWithPanels : public QObject
@@ -34,7 +37,7 @@ public:
 
 private:
     ReaderWithPanels(Library &library, BrowserContents contents, ReaderPage *page);
-    ReaderPage::SidePanels makePanels();
+    void fillPanels(ReaderPanels *area);
 
     Library &m_libraryData;
     std::optional<BrowserContents> m_contents; // until the panels are made

@@ -327,14 +327,14 @@ InfoBoxArt infoBox()
         QPainter p(&ground);
         prepare(p);
         paint::paperGround(p, ground.rect());
-        titleBand(p, infobox::size.width(), 31);
-        paint::rosette(p, QPointF(409, 16), 10, colour::brassLight, 0.9);
+        titleBand(p, infobox::size.width(), infobox::bandHeight);
+        paint::rosette(p, infobox::mark, 10, colour::brassLight, 0.9);
         p.setPen(QPen(colour::tealDeep, 1));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(0.5, 0.5, infobox::size.width() - 1, infobox::size.height() - 1));
 
-        paint::card(p, QRectF(9, 44, 421, 235), 6);
-        paint::ornamentRule(p, QPointF(262, 148), 104, colour::brassLight);
+        paint::card(p, infobox::card, 6);
+        paint::ornamentRule(p, infobox::rule, colour::brassLight);
         // The cover's frame.
         p.setPen(QPen(colour::inkSoft, 1));
         p.drawRect(QRectF(infobox::cover).adjusted(-1.5, -1.5, 0.5, 0.5));

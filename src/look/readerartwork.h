@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
+#include <array>
 
 // The pictures of the reader's windows (full-screen view, book information dialog, print
 // progress panel, picture scrollbars), drawn by code in the look of theme.h.
@@ -73,6 +74,21 @@ constexpr QRect caption{80, 4, 264, 19};
 constexpr QRect close{357, 8, 17, 17};
 constexpr QRect exit{15, 288, 42, 17};
 constexpr QRect cover{24, 100, 120, 168};
+// The title band across the top with the mark on it, and the card that holds the information.
+constexpr int bandHeight = 31;
+constexpr QPoint mark{409, 16};
+constexpr QRect card{9, 44, 421, 235};
+// The value label of each information line, from the title down to the publisher (the order
+// of informationLines()). Each caption stands right of its value, up to the middle column's
+// values or, for those and the long values, up to `captionsRight`.
+constexpr std::array<QRect, 9> values{
+    QRect(15, 69, 360, 45),   QRect(151, 120, 220, 24), QRect(295, 154, 74, 24),
+    QRect(151, 156, 60, 24),  QRect(295, 184, 50, 24),  QRect(151, 184, 60, 24),
+    QRect(295, 214, 70, 24),  QRect(151, 211, 60, 24),  QRect(151, 245, 220, 24)};
+constexpr int middleColumn = 295;
+constexpr int captionsRight = 425;
+// The rule between the author and the short values.
+constexpr QRect rule{158, 148, 208, 0};
 } // namespace infobox
 
 struct InfoBoxArt

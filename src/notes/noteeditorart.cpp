@@ -12,9 +12,6 @@ using namespace theme;
 
 namespace {
 
-constexpr int kSide = 28;
-constexpr int kTop = 15;
-
 // Tool bar order from the right edge (after the font and size lists), with a gap after each
 // group.
 struct Slot { Tool tool; bool gapAfter; };
@@ -215,18 +212,18 @@ QRect place::tool(Tool tool)
         return fontDrop;
     if (tool == Tool::SizeDrop)
         return sizeDrop;
-    int x = sizeDrop.left() - 10;
+    int x = toolsRight;
     for (const Slot &slot : kBar) {
-        x -= kSide;
+        x -= toolSide;
         if (slot.tool == tool)
-            return QRect(x, kTop, kSide, kSide);
-        x -= slot.gapAfter ? 10 : 2;
+            return QRect(x, toolTop, toolSide, toolSide);
+        x -= slot.gapAfter ? groupGap : toolGap;
     }
-    x = 80;
+    QRect foot = firstFootTool;
     for (Tool t : kFoot) {
         if (t == tool)
-            return QRect(x, 648, kSide + 2, kSide + 2);
-        x += kSide + 8;
+            return foot;
+        foot.translate(footToolStep, 0);
     }
     return QRect();
 }
@@ -239,27 +236,29 @@ QPixmap pageGround()
         art::paint::prepare(p);
         art::paint::card(p, place::toolbar, 6);
         // The list boxes of font and size: sunken fields.
-        art::paint::field(p, QRectF(place::fontDrop.left(), place::fontName.top(),
-                                    place::fontName.right() - place::fontDrop.left() + 1, 28).adjusted(0.5, 0.5, -0.5, -0.5), 4);
-        art::paint::field(p, QRectF(place::sizeDrop.left(), place::fontSize.top(),
-                                    place::fontSize.right() - place::sizeDrop.left() + 1, 28).adjusted(0.5, 0.5, -0.5, -0.5), 4);
+        for (const QRect &field : {place::fontField, place::sizeField})
+            art::paint::field(p, QRectF(field).adjusted(0.5, 0.5, -0.5, -0.5), 4);
         // Thin separators between the tool groups.
         p.setPen(QPen(art::paint::withAlpha(colour::brass, 120), 1));
-        int x = place::sizeDrop.left() - 5;
-        p.drawLine(QPointF(x + 0.5, 18), QPointF(x + 0.5, 40));
+        auto separator = [&p](int x) {
+            p.drawLine(QPointF(x + 0.5, place::separatorTop), QPointF(x + 0.5, place::separatorBottom));
+        };
+        // One in the gap before the first button, then one on the left edge of each group.
+        int x = place::toolsRight;
+        separator(x + place::groupGap / 2);
         for (const Slot &slot : kBar) {
-            x -= kSide + (slot.gapAfter ? 10 : 2);
+            x -= place::toolSide + (slot.gapAfter ? place::groupGap : place::toolGap);
             if (slot.gapAfter)
-                p.drawLine(QPointF(x + 5.5, 18), QPointF(x + 5.5, 40));
+                separator(x + place::groupGap);
         }
         // The editing area: a white sheet in a fine frame.
         const QRectF area = QRectF(place::editArea).adjusted(-3.5, -3.5, 3.5, 3.5);
         art::paint::card(p, area, 4);
         // The foot: the page's name, right, with the mark.
-        art::paint::rosette(p, QPointF(981, 663), 10, colour::brass, 0.9);
+        art::paint::rosette(p, place::footMark, 10, colour::brass, 0.9);
         p.setFont(font(Face::Heading, 13, QFont::Bold));
         p.setPen(colour::teal);
-        p.drawText(QRect(760, 648, 204, 30), Qt::AlignRight | Qt::AlignVCenter | Qt::AlignAbsolute,
+        p.drawText(place::footName, Qt::AlignRight | Qt::AlignVCenter | Qt::AlignAbsolute,
                    QStringLiteral("یادداشت‌ها"));
         art::paint::field(p, QRectF(place::noteTitle).adjusted(0.5, 0.5, -0.5, -0.5), 5);
         return pm;

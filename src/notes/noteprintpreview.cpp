@@ -46,7 +46,7 @@ const QRect kNext{626, kBarTop, 58, kBarHeight};
 const QRect kEnd{564, kBarTop, 58, kBarHeight};
 const QRect kZoomButton{468, kBarTop, 30, kBarHeight};
 const QRect kZoomLabel{502, kBarTop + 4, 52, 28};
-const QRect kZoomList{468, kBarTop - 212, 84, 208};
+const QRect kZoomList{kZoomButton.left(), kBarTop - 212, 84, 208}; // drops up from its button
 const QRect kRangeCaption{372, kBarTop, 84, kBarHeight};
 const QRect kFirstBox{326, kBarTop + 4, 44, 28};
 const QRect kRangeTo{304, kBarTop, 20, kBarHeight};

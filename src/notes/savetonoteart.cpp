@@ -10,8 +10,6 @@ namespace paint = art::paint;
 
 namespace {
 
-constexpr int kStrip = 29;
-
 QPixmap ground()
 {
     QPixmap picture(size);
@@ -19,23 +17,21 @@ QPixmap ground()
     paint::prepare(p);
     paint::paperGround(p, picture.rect());
 
-    QLinearGradient strip(0, 0, 0, kStrip);
+    const QRect &band = place::strip;
+    QLinearGradient strip(band.topLeft(), band.bottomLeft() + QPoint(0, 1));
     strip.setColorAt(0, colour::teal);
     strip.setColorAt(1, colour::tealDeep);
-    p.fillRect(QRect(0, 0, size.width(), kStrip), strip);
+    p.fillRect(band, strip);
     p.setPen(QPen(colour::brass, 1));
-    p.drawLine(QPointF(0, kStrip - 0.5), QPointF(size.width(), kStrip - 0.5));
-    paint::rosette(p, QPointF(size.width() - 17, 14.5), 8, colour::brassLight, 0.8);
+    p.drawLine(QPointF(band.left(), band.bottom() + 0.5), QPointF(band.right() + 1, band.bottom() + 0.5));
+    paint::rosette(p, place::mark, 8, colour::brassLight, 0.8);
     p.setFont(font(Face::Heading, 13, QFont::Bold));
     p.setPen(colour::paper);
-    p.drawText(QRect(120, 0, size.width() - 150, kStrip), Qt::AlignRight | Qt::AlignVCenter,
-               caption());
+    p.drawText(place::caption, Qt::AlignRight | Qt::AlignVCenter, caption());
 
     p.setFont(font(Face::Interface, 13));
     p.setPen(colour::ink);
-    p.drawText(QRect(place::nameField.right() + 6, place::nameField.top(),
-                     size.width() - place::nameField.right() - 16, place::nameField.height()),
-               Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("نام یادداشت:"));
+    p.drawText(place::nameCaption, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("نام یادداشت:"));
     paint::field(p, QRectF(place::nameField).adjusted(0.5, 0.5, -0.5, -0.5), 4);
     p.setPen(QPen(colour::paperDeep.darker(115), 1));
     p.drawLine(QPointF(place::listButton.right() + 1.5, place::listButton.top() + 3),

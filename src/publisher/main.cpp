@@ -196,13 +196,13 @@ int main(int argc, char **argv)
     }
     QStringList arguments = parser.positionalArguments();
     if (arguments.isEmpty()) {
-        err << "ruvo-publisher: no command given\n\n" << toolUsage(parser);
+        err << "ruvo-publisher: " << QStringLiteral("فرمانی داده نشده است.") << "\n\n" << toolUsage(parser);
         return 2;
     }
     const QString name = arguments.takeFirst();
     for (const Verb &verb : verbs())
         if (name == text(verb.name))
             return runVerb(verb, arguments, out, err);
-    err << "ruvo-publisher: unknown command: " << name << "\n\n" << toolUsage(parser);
+    err << "ruvo-publisher: " << QStringLiteral("فرمان ناشناخته: %1").arg(name) << "\n\n" << toolUsage(parser);
     return 2;
 }

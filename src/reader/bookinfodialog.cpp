@@ -26,11 +26,14 @@ QLabel *label(QWidget *parent, const QString &text, const QColor &colour)
     return l;
 }
 
-// A caption stands on its value's right (reading starts on the right), up to the next value
-// column at 295 for the short values of the middle column, else up to the card's edge.
+static_assert(art::infobox::values.size() == informationLineCount);
+
+// A caption stands on its value's right (reading starts on the right), up to the middle
+// column's values for the short values left of them, else up to the card's edge.
 QRect captionPlace(const QRect &value)
 {
-    const int right = value.right() < 295 ? 291 : 425;
+    using namespace art::infobox;
+    const int right = value.right() < middleColumn ? middleColumn - 4 : captionsRight;
     return QRect(QPoint(value.right() + 3, value.top()), QPoint(right, value.bottom()));
 }
 
@@ -72,13 +75,16 @@ BookInfoDialog::BookInfoDialog(const BookInformation &info, QWidget *parent)
     m_caption->setAlignment(Qt::AlignCenter);
     m_caption->setFont(theme::font(theme::Face::Heading, 14, QFont::Bold));
 
-    for (const InformationLine &line : informationLines(info)) {
+    const QVector<InformationLine> lines = informationLines(info);
+    for (int i = 0; i < lines.size(); ++i) {
+        const InformationLine &line = lines[i];
+        const QRect &place = art::infobox::values[size_t(i)];
         QLabel *caption = label(this, line.caption, theme::colour::ink);
-        caption->setGeometry(captionPlace(line.place));
+        caption->setGeometry(captionPlace(place));
         caption->setAlignment(Qt::AlignRight | Qt::AlignAbsolute
                               | (line.wordWrap ? Qt::AlignTop : Qt::AlignVCenter));
         QLabel *value = label(this, line.value, valueBlue);
-        value->setGeometry(line.place);
+        value->setGeometry(place);
         value->setAlignment(line.alignment);
         value->setWordWrap(line.wordWrap);
         if (line.wordWrap)

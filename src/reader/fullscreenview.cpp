@@ -38,7 +38,6 @@ FullScreenView::FullScreenView(const QString &dataFolder, QWidget *parent)
     ground.setColor(QPalette::Window, Qt::white);
     setPalette(ground);
 
-    m_view->setMatteColor(Qt::white);
     m_view->setZoom(PdfView::zoomWidth);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -19,6 +19,9 @@
 
 namespace {
 
+// The ground around and between the pages.
+const QColor matte(Qt::white);
+
 bool isFitZoom(double zoom)
 {
     return zoom == PdfView::zoomWidth || zoom == PdfView::zoomPage;
@@ -225,12 +228,6 @@ void PdfView::setEnableMouseEvents(bool on)
     updateCursor();
 }
 
-void PdfView::setMatteColor(const QColor &colour)
-{
-    m_matte = colour;
-    viewport()->update();
-}
-
 void PdfView::scrollBy(int dx, int dy)
 {
     horizontalScrollBar()->setValue(horizontalScrollBar()->value() + dx);
@@ -373,7 +370,7 @@ bool PdfView::isPageRendered(int page) const
 void PdfView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(viewport());
-    painter.fillRect(event->rect(), m_matte);
+    painter.fillRect(event->rect(), matte);
     if (!m_document)
         return;
     const double dpr = viewport()->devicePixelRatioF();

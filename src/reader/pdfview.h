@@ -86,9 +86,6 @@ public:
     bool enableMouseEvents() const { return m_mouseEvents; }
     void setEnableMouseEvents(bool on);
 
-    QColor matteColor() const { return m_matte; }
-    void setMatteColor(const QColor &colour);
-
     // Scrolls the content: a positive dx shows what lies further right.
     void scrollBy(int dx, int dy);
 
@@ -182,7 +179,6 @@ private:
     bool m_mouseEvents = true;
     bool m_settingScroll = false;
     bool m_requestQueued = false;
-    QColor m_matte = Qt::white;
     QHash<int, QVector<Region>> m_regions;
 
     int m_selectionPage = 0;

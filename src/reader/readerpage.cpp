@@ -79,6 +79,27 @@ QString ReaderPage::openingFailedText()
     return QStringLiteral("متاسفانه در نمایش اطلاعات اشکالی بروز نموده ، لطفا دوباره سعی کنید");
 }
 
+// Every widget of the page but the page itself. Each pointer is set once the page is built
+// (parts()) and lives as long as the page.
+struct ReaderPage::Parts
+{
+    PageControls controls;
+    PictureLabel *background = nullptr;
+    PdfView *view = nullptr;
+    StateButton *fullScreen = nullptr;
+    ViewModeImages *modes = nullptr;
+    ZoomList *zoomList = nullptr;
+    StateButton *note = nullptr;
+    ImageScrollbar *scrollbar = nullptr;
+    PageThumbCoupler *coupler = nullptr;
+    PrintProgressPanel *printPanel = nullptr;
+    ReaderPanels *panels = nullptr;
+    FullScreenView *fullView = nullptr;
+    QTimer *gridTimer = nullptr;
+    HitMarker *hitMarker = nullptr;
+    QLabel *markingNote = nullptr;
+};
+
 ReaderPage::ReaderPage(Library &library, Building building, QWidget *parent)
     : ShellPage(PageId::Reader, parent),
       m_library(library)
@@ -91,111 +112,118 @@ ReaderPage::~ReaderPage() = default;
 
 void ReaderPage::completeBuilding()
 {
-    if (m_built)
-        return;
-    m_built = true;
-    // The page's pictures are drawn on its first show (ensurePictures).
-    m_background = new PictureLabel(this);
-    m_background->setObjectName(QStringLiteral("imgback"));
-    m_background->resize(art::pageSize);
-    m_background->installEventFilter(this);
-
-    m_view = new PdfView(this);
-    buildViewer();
-    buildBars();
-
-    m_scrollbar = new ImageScrollbar(scrollbars::readerPage(place::track), art::verticalThumb(), this);
-    m_coupler = new PageThumbCoupler(m_scrollbar, m_view, this);
-    m_scrollbar->raise();
-
-    m_panels = new ReaderPanels(this);
-    m_panels->setObjectName(QStringLiteral("pnls"));
-    m_panels->setGeometry(place::panels);
-
-    m_gridTimer = new QTimer(this);
-    m_gridTimer->setObjectName(QStringLiteral("tmrGrid"));
-    m_gridTimer->setSingleShot(true);
-    m_gridTimer->setInterval(50);
-
-    buildPanels();
-
-    m_printPanel = new PrintProgressPanel(this);
-    m_printPanel->setObjectName(QStringLiteral("pnlprint"));
-    connect(m_view, &PdfView::printStatus, m_printPanel, &PrintProgressPanel::report);
-    connect(m_view, &PdfView::printFailed, this, [this] { showMessage(QMessageBox::Warning, printFailedText()); });
-
-    // The list opens over the view, so it is made last to lie in front.
-    m_zoomList = new ZoomList(m_controls.zoomLabel, this);
-    m_zoomList->setObjectName(QStringLiteral("listzoom"));
-    m_zoomList->setGeometry(place::zoomList);
-    connect(m_zoomList, &ZoomList::chosen, this, [this](int index) { applyZoomEntry(m_view, index); });
-    followZoom(m_view, m_zoomList, m_controls.zoomLabel);
-
-    // The second view of the same publication, made once and shown again and again.
-    m_fullView = new FullScreenView(QFileInfo(m_library.home().databaseFile()).absolutePath(), this);
-    connect(m_fullView, &FullScreenView::informationRequested, this, &ReaderPage::showBookInformation);
-    connect(m_fullView, &FullScreenView::captureRequested, this, &ReaderPage::captureRequested);
-
-    m_hitMarker = new HitMarker(this);
-    connect(m_hitMarker, &HitMarker::finished, this, &ReaderPage::showMarks);
-    m_markingNote = new QLabel(noteOnUnmarkedPage(), m_view);
-    m_markingNote->setObjectName(QStringLiteral("lblMarkingNote"));
-    m_markingNote->setWordWrap(true);
-    m_markingNote->setAlignment(Qt::AlignCenter);
-    m_markingNote->setStyleSheet(QStringLiteral(
-        "QLabel { background: #fff8d0; color: #4a3b00; border: 1px solid #d8c070;"
-        " border-radius: 4px; padding: 6px 10px; }"));
-    m_markingNote->hide();
+    parts();
 }
 
-void ReaderPage::buildPanels()
+ReaderPage::Parts &ReaderPage::parts()
 {
-    const SidePanels panels = m_makePanels ? m_makePanels() : SidePanels{};
-    m_panels->setPanels(panels.library, panels.search);
-    connect(m_gridTimer, &QTimer::timeout, this, [this] {
-        if (m_panels->searchShown())
+    if (m_parts)
+        return *m_parts;
+    // Nothing made here may ask for the parts before they are complete.
+    Q_ASSERT(!m_building);
+    m_building = true;
+    auto made = std::make_unique<Parts>();
+    Parts &p = *made;
+    // The page's pictures are drawn on its first show (ensurePictures).
+    p.background = new PictureLabel(this);
+    p.background->setObjectName(QStringLiteral("imgback"));
+    p.background->resize(art::pageSize);
+
+    p.view = new PdfView(this);
+    buildViewer(p);
+    buildBars(p);
+
+    p.scrollbar = new ImageScrollbar(scrollbars::readerPage(place::track), art::verticalThumb(), this);
+    p.coupler = new PageThumbCoupler(p.scrollbar, p.view, this);
+    p.scrollbar->raise();
+
+    p.panels = new ReaderPanels(this);
+    p.panels->setObjectName(QStringLiteral("pnls"));
+    p.panels->setGeometry(place::panels);
+
+    p.gridTimer = new QTimer(this);
+    p.gridTimer->setObjectName(QStringLiteral("tmrGrid"));
+    p.gridTimer->setSingleShot(true);
+    p.gridTimer->setInterval(50);
+    connect(p.gridTimer, &QTimer::timeout, this, [this, panels = p.panels] {
+        if (panels->searchShown())
             Q_EMIT searchResultsDue();
     });
+
+    p.printPanel = new PrintProgressPanel(this);
+    p.printPanel->setObjectName(QStringLiteral("pnlprint"));
+    connect(p.view, &PdfView::printStatus, p.printPanel, &PrintProgressPanel::report);
+    connect(p.view, &PdfView::printFailed, this, [this] { showMessage(QMessageBox::Warning, printFailedText()); });
+
+    // The list opens over the view, so it is made last to lie in front.
+    p.zoomList = new ZoomList(p.controls.zoomLabel, this);
+    p.zoomList->setObjectName(QStringLiteral("listzoom"));
+    p.zoomList->setGeometry(place::zoomList);
+    connect(p.zoomList, &ZoomList::chosen, this, [view = p.view](int index) { applyZoomEntry(view, index); });
+    followZoom(p.view, p.zoomList, p.controls.zoomLabel);
+
+    // The second view of the same publication, made once and shown again and again.
+    p.fullView = new FullScreenView(QFileInfo(m_library.home().databaseFile()).absolutePath(), this);
+    connect(p.fullView, &FullScreenView::informationRequested, this, &ReaderPage::showBookInformation);
+    connect(p.fullView, &FullScreenView::captureRequested, this, &ReaderPage::captureRequested);
+
+    p.hitMarker = new HitMarker(this);
+    connect(p.hitMarker, &HitMarker::finished, this, &ReaderPage::showMarks);
+    p.markingNote = new QLabel(noteOnUnmarkedPage(), p.view);
+    p.markingNote->setObjectName(QStringLiteral("lblMarkingNote"));
+    p.markingNote->setWordWrap(true);
+    p.markingNote->setAlignment(Qt::AlignCenter);
+    p.markingNote->setStyleSheet(QStringLiteral(
+        "QLabel { background: #fff8d0; color: #4a3b00; border: 1px solid #d8c070;"
+        " border-radius: 4px; padding: 6px 10px; }"));
+    p.markingNote->hide();
+
+    m_parts = std::move(made);
+    m_building = false;
+    // Watched from here on, when every part the filter touches is there.
+    m_parts->background->installEventFilter(this);
+    m_parts->view->viewport()->installEventFilter(this);
+    Q_EMIT panelAreaMade(m_parts->panels);
+    return *m_parts;
 }
 
-void ReaderPage::buildViewer()
+void ReaderPage::buildViewer(Parts &p)
 {
-    m_view->setObjectName(QStringLiteral("PDF"));
-    m_view->setGeometry(place::view);
-    m_view->setMatteColor(Qt::white);
-    m_view->setFrameShape(QFrame::NoFrame);
-    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    followPointerWhileDragging(m_view);
-    m_view->viewport()->installEventFilter(this);
+    PdfView *view = p.view;
+    view->setObjectName(QStringLiteral("PDF"));
+    view->setGeometry(place::view);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    followPointerWhileDragging(view);
 }
 
-void ReaderPage::buildBars()
+void ReaderPage::buildBars(Parts &p)
 {
     const PageControlPlaces places{place::print, place::copyText, place::hand, place::select, place::zoomDrop,
                              place::zoomLabel, place::first, place::back, place::pageBox, place::next,
                              place::end, place::pages, place::title, place::info, place::exit,
                              13, QMargins(4, 0, 6, 0)};
-    m_controls = PageControls::make(this, places);
-    m_fullScreen = barButton(this, place::fullScreen, QStringLiteral("نمایش تمام صفحه"));
-    m_note = barButton(this, place::note, QStringLiteral("مشاهده یادداشت های ذخیره شده"));
-    m_modes = new ViewModeImages(m_controls.hand, m_controls.select, art::ModePictures{}, m_view, this);
-    m_controls.hand->setGeometry(place::hand); // sized before their pictures come
-    m_controls.select->setGeometry(place::select);
+    p.controls = PageControls::make(this, places);
+    p.fullScreen = barButton(this, place::fullScreen, QStringLiteral("نمایش تمام صفحه"));
+    p.note = barButton(this, place::note, QStringLiteral("مشاهده یادداشت های ذخیره شده"));
+    p.modes = new ViewModeImages(p.controls.hand, p.controls.select, art::ModePictures{}, p.view, this);
+    p.controls.hand->setGeometry(place::hand); // sized before their pictures come
+    p.controls.select->setGeometry(place::select);
 
-    m_controls.turnPagesOf(m_view);
-    connect(m_controls.print, &StateButton::clicked, this, &ReaderPage::printBook);
-    connect(m_controls.copyText, &StateButton::clicked, this, [this] { Q_EMIT captureRequested(m_view); });
-    connect(m_fullScreen, &StateButton::clicked, this, &ReaderPage::showFullScreen);
-    connect(m_controls.zoomDrop, &StateButton::clicked, this, &ReaderPage::toggleZoomList);
-    connect(m_controls.info, &StateButton::clicked, this, [this] { showBookInformation(this); });
-    connect(m_controls.exit, &StateButton::clicked, this, [this] { Q_EMIT navigationRequested(NavControl::Back); });
-    connect(m_note, &StateButton::clicked, this, &ReaderPage::notesRequested);
+    p.controls.turnPagesOf(p.view);
+    connect(p.controls.print, &StateButton::clicked, this, &ReaderPage::printBook);
+    connect(p.controls.copyText, &StateButton::clicked, this, [this, view = p.view] { Q_EMIT captureRequested(view); });
+    connect(p.fullScreen, &StateButton::clicked, this, &ReaderPage::showFullScreen);
+    connect(p.controls.zoomDrop, &StateButton::clicked, this, &ReaderPage::toggleZoomList);
+    connect(p.controls.info, &StateButton::clicked, this, [this] { showBookInformation(this); });
+    connect(p.controls.exit, &StateButton::clicked, this, [this] { Q_EMIT navigationRequested(NavControl::Back); });
+    connect(p.note, &StateButton::clicked, this, &ReaderPage::notesRequested);
 }
 
 void ReaderPage::loadpdf(qint64 idx)
 {
-    completeBuilding();
+    Parts &p = parts();
     m_searchIdx = idx;
     PublicationOpening opening = m_library.openPublication(idx);
     switch (opening.outcome) {
@@ -203,12 +231,12 @@ void ReaderPage::loadpdf(qint64 idx)
         // The empty view, the labels and the information dialog all speak of the publication
         // asked for, not of the one shown before.
         m_info = opening.info;
-        m_view->closeFile();
+        p.view->closeFile();
         m_buffer = QByteArray();
-        m_controls.pageBox->setPageCount(0);
-        m_controls.pageBox->showPage(0);
+        p.controls.pageBox->setPageCount(0);
+        p.controls.pageBox->showPage(0);
         showTitle(::persianDigits(m_info.titleText()));
-        m_controls.pages->setText(m_info.id ? m_info.pagesText() : QString());
+        p.controls.pages->setText(m_info.id ? m_info.pagesText() : QString());
         showMessage(QMessageBox::Information, noPdfText());
         return;
     case PublicationOpening::Outcome::Failed:
@@ -222,28 +250,29 @@ void ReaderPage::loadpdf(qint64 idx)
     // the view always speak of the same publication.
     m_info = opening.info;
     m_buffer = opening.bytes;
-    m_hitMarker->cancel(); // marks found on the page of the last publication are no longer wanted
-    m_view->loadDocument(std::move(opening.document));
-    m_controls.pageBox->setPageCount(m_view->numPages());
-    m_controls.pageBox->showPage(m_view->currentPage());
+    p.hitMarker->cancel(); // marks found on the page of the last publication are no longer wanted
+    p.view->loadDocument(std::move(opening.document));
+    p.controls.pageBox->setPageCount(p.view->numPages());
+    p.controls.pageBox->showPage(p.view->currentPage());
     showTitle(::persianDigits(m_info.titleText()));
-    m_controls.pages->setText(m_info.pagesText());
+    p.controls.pages->setText(m_info.pagesText());
     m_pdfLoaded = true;
 }
 
 void ReaderPage::showTitle(const QString &title)
 {
+    Parts &p = parts();
     m_titleText = title;
-    const QRect room = m_controls.title->contentsRect();
-    m_controls.title->setText(m_controls.title->fontMetrics().elidedText(title, Qt::ElideRight, room.width()));
-    m_controls.title->setToolTip(title);
+    const QRect room = p.controls.title->contentsRect();
+    p.controls.title->setText(p.controls.title->fontMetrics().elidedText(title, Qt::ElideRight, room.width()));
+    p.controls.title->setToolTip(title);
 }
 
 void ReaderPage::openFromBrowser(qint64 idx, bool fitWidth)
 {
-    completeBuilding();
+    Parts &p = parts();
     WaitCursor wait;
-    RedrawPause pause(m_view, !m_activating);
+    RedrawPause pause(p.view, !m_activating);
     loadpdf(idx);
     if (m_pdfLoaded && fitWidth)
         chooseZoomEntry(0);
@@ -251,35 +280,36 @@ void ReaderPage::openFromBrowser(qint64 idx, bool fitWidth)
 
 void ReaderPage::openHit(qint64 bookid, int pageno, const HitWords &words)
 {
-    completeBuilding();
+    Parts &p = parts();
     WaitCursor wait;
-    RedrawPause pause(m_view);
+    RedrawPause pause(p.view);
     if (bookid != m_searchIdx)
         loadpdf(bookid);
-    m_view->setCurrentPage(pageno);
+    p.view->setCurrentPage(pageno);
     if (m_pdfLoaded) {
         chooseZoomEntry(0);
-        markHits(m_view->currentPage(), words);
+        markHits(p.view->currentPage(), words);
     }
 }
 
 void ReaderPage::markHits(int page, const HitWords &words)
 {
-    completeBuilding();
-    m_markingNote->hide();
-    m_hitMarker->request(m_view->document(), page, words);
+    Parts &p = parts();
+    p.markingNote->hide();
+    p.hitMarker->request(p.view->document(), page, words);
 }
 
 void ReaderPage::showMarks(int page, HitMarker::Outcome outcome, const QVector<QRectF> &boxes)
 {
+    Parts &p = parts();
     if (outcome == HitMarker::Outcome::TooManyGlyphs) {
-        const int width = std::min(420, m_view->width() - 20);
-        m_markingNote->setFixedWidth(width);
-        m_markingNote->adjustSize();
-        m_markingNote->move((m_view->width() - width) / 2, 12);
-        m_markingNote->show();
-        m_markingNote->raise();
-        QTimer::singleShot(8000, m_markingNote, &QLabel::hide);
+        const int width = std::min(420, p.view->width() - 20);
+        p.markingNote->setFixedWidth(width);
+        p.markingNote->adjustSize();
+        p.markingNote->move((p.view->width() - width) / 2, 12);
+        p.markingNote->show();
+        p.markingNote->raise();
+        QTimer::singleShot(8000, p.markingNote, &QLabel::hide);
     }
     if (!boxes.isEmpty())
         applyMarks(page, boxes);
@@ -288,38 +318,39 @@ void ReaderPage::showMarks(int page, HitMarker::Outcome outcome, const QVector<Q
 
 void ReaderPage::applyMarks(int page, const QVector<QRectF> &boxes)
 {
-    RedrawPause pause(m_view);
-    m_view->clearRegions();
+    Parts &p = parts();
+    RedrawPause pause(p.view);
+    p.view->clearRegions();
     for (const QRectF &box : boxes)
-        m_view->addRegion(page, box, hitColour);
+        p.view->addRegion(page, box, hitColour);
 }
 
 void ReaderPage::chooseZoomEntry(int index)
 {
-    completeBuilding();
-    m_zoomList->showEntry(index);
-    applyZoomEntry(m_view, index);
+    Parts &p = parts();
+    p.zoomList->showEntry(index);
+    applyZoomEntry(p.view, index);
 }
 
 void ReaderPage::toggleZoomList()
 {
-    completeBuilding();
-    m_zoomList->setVisible(m_zoomList->isHidden());
-    if (m_zoomList->isVisible())
-        m_zoomList->raise();
+    Parts &p = parts();
+    p.zoomList->setVisible(p.zoomList->isHidden());
+    if (p.zoomList->isVisible())
+        p.zoomList->raise();
 }
 
 void ReaderPage::printBook()
 {
-    completeBuilding();
-    printWithProgress(m_view, m_printPanel);
+    Parts &p = parts();
+    printWithProgress(p.view, p.printPanel);
 }
 
 void ReaderPage::showFullScreen()
 {
-    completeBuilding();
-    m_zoomList->hide();
-    m_fullView->showFor({m_view, m_titleText, m_controls.pages->text()});
+    Parts &p = parts();
+    p.zoomList->hide();
+    p.fullView->showFor({p.view, m_titleText, p.controls.pages->text()});
 }
 
 void ReaderPage::showBookInformation(QWidget *over)
@@ -331,28 +362,29 @@ void ReaderPage::showBookInformation(QWidget *over)
 
 void ReaderPage::showLibraryPanel()
 {
-    completeBuilding();
-    m_panels->showLibrary();
+    Parts &p = parts();
+    p.panels->showLibrary();
 }
 
 void ReaderPage::showSearchPanel()
 {
-    completeBuilding();
-    m_panels->showSearch();
+    Parts &p = parts();
+    p.panels->showSearch();
     Q_EMIT searchResultsDue();
 }
 
 void ReaderPage::activate()
 {
-    m_gridTimer->start();
+    Parts &p = parts();
+    p.gridTimer->start();
     if (!m_firstActivation)
         return;
     m_activating = true;
-    m_view->setEnableSelect(false);
-    m_view->setContinuousMode(true);
-    m_view->setEnableMouseEvents(true);
-    m_modes->setHandMode();
-    m_controls.zoomLabel->setText(zoomentries::texts().at(0));
+    p.view->setEnableSelect(false);
+    p.view->setContinuousMode(true);
+    p.view->setEnableMouseEvents(true);
+    p.modes->setHandMode();
+    p.controls.zoomLabel->setText(zoomentries::texts().at(0));
     Q_EMIT firstShowing();
     m_activating = false;
     m_firstActivation = false;
@@ -360,15 +392,16 @@ void ReaderPage::activate()
 
 void ReaderPage::ensurePictures()
 {
+    Parts &p = parts();
     if (m_picturesDrawn)
         return;
     m_picturesDrawn = true;
     const art::ReaderPageArt art = art::readerPage();
-    m_background->setPicture(art.background);
-    m_controls.setPictures(art);
-    m_fullScreen->setPictures(art.fullScreen);
-    m_note->setPictures(art.note);
-    m_modes->setPictures(art.modes);
+    p.background->setPicture(art.background);
+    p.controls.setPictures(art);
+    p.fullScreen->setPictures(art.fullScreen);
+    p.note->setPictures(art.note);
+    p.modes->setPictures(art.modes);
 }
 
 void ReaderPage::setVisible(bool visible)
@@ -389,23 +422,22 @@ void ReaderPage::showEvent(QShowEvent *event)
 void ReaderPage::closeEvent(QCloseEvent *event)
 {
     // Closing releases the document; nothing about it may keep the page open.
-    if (m_view)
-        m_view->closeFile();
+    if (m_parts)
+        m_parts->view->closeFile();
     event->accept();
 }
 
 bool ReaderPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!m_zoomList) {
-        // Nothing is watched before the page is complete.
-    } else if (watched == m_background && event->type() == QEvent::MouseButtonPress) {
+    const Parts &p = *m_parts; // only the parts are watched
+    if (watched == p.background && event->type() == QEvent::MouseButtonPress) {
         // A click on the page's ground closes the drop-down lists and counts as a click on the
         // page scrollbar's track.
-        m_zoomList->hide();
+        p.zoomList->hide();
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        m_coupler->trackClicked(m_background->mapTo(this, mouse->position().toPoint()));
-    } else if (watched == m_view->viewport() && event->type() == QEvent::MouseButtonPress) {
-        m_zoomList->hide();
+        p.coupler->trackClicked(p.background->mapTo(this, mouse->position().toPoint()));
+    } else if (watched == p.view->viewport() && event->type() == QEvent::MouseButtonPress) {
+        p.zoomList->hide();
     }
     return ShellPage::eventFilter(watched, event);
 }

@@ -5,12 +5,14 @@
 #include "browser/publicationlistview.h"
 #include "data/bookrecord.h"
 #include "data/ruvoerror.h"
+#include "look/readerartwork.h"
 #include "reader/core/zoomentries.h"
 #include "reader/fullscreenview.h"
 #include "reader/pdfview.h"
 #include "reader/readerpanels.h"
 #include "search/searchpanel.h"
 #include "support/fixtures.h"
+#include "support/placed.h"
 #include "widgets/blendtransition.h"
 
 #include <QLabel>
@@ -50,6 +52,16 @@ std::unique_ptr<ReaderPage> makePage(fixtures::TempLibrary &library, ReaderWithP
     return page;
 }
 
+PdfView *viewOf(ReaderPage *page)
+{
+    return placed<PdfView>(page, art::readerpage::view);
+}
+
+QString zoomLabelOf(ReaderPage *page)
+{
+    return placed<QLabel>(page, art::readerpage::zoomLabel)->text();
+}
+
 TEST(ReaderWithPanels, PanelsSwitchWithABlendAndAnswerForTheirSignals)
 {
     LibraryWithTree library;
@@ -58,7 +70,8 @@ TEST(ReaderWithPanels, PanelsSwitchWithABlendAndAnswerForTheirSignals)
     auto page = makePage(library, &joint);
     page->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
-    ReaderPanels *panels = page->panels();
+    auto *panels = placed<ReaderPanels>(page.get(), art::readerpage::panels);
+    ASSERT_NE(panels, nullptr);
     BrowserPanel *browser = joint->libraryPanel();
     SearchPanel *search = joint->searchPanel();
     EXPECT_EQ(panels->geometry(), QRect(655, 28, 345, 670));
@@ -73,7 +86,7 @@ TEST(ReaderWithPanels, PanelsSwitchWithABlendAndAnswerForTheirSignals)
     EXPECT_TRUE(blended.wait(1000));
 
     Q_EMIT search->hitActivated(key, 3);
-    EXPECT_EQ(page->view()->currentPage(), 3);
+    EXPECT_EQ(viewOf(page.get())->currentPage(), 3);
 
     Q_EMIT search->libraryPanelRequested();
     EXPECT_TRUE(browser->isVisible());
@@ -101,10 +114,10 @@ TEST(ReaderWithPanels, ListsAreReadAtOnceAndTheWidgetsMadeWhenAskedOrAtTheFirstS
         ReaderWithPanels *joint = nullptr;
         auto page = makePage(library, &joint, ReaderPage::Building::Later);
         EXPECT_EQ(joint->libraryPanel(), nullptr);
-        EXPECT_EQ(page->fullScreenView(), nullptr);
+        EXPECT_EQ(page->findChild<FullScreenView *>(), nullptr);
         if (asked) {
             page->completeBuilding();
-            EXPECT_NE(page->fullScreenView(), nullptr);
+            EXPECT_NE(page->findChild<FullScreenView *>(), nullptr);
         }
         page->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
@@ -113,7 +126,7 @@ TEST(ReaderWithPanels, ListsAreReadAtOnceAndTheWidgetsMadeWhenAskedOrAtTheFirstS
         EXPECT_FALSE(joint->searchPanel()->isVisible()) << asked;
         EXPECT_EQ(page->searchIdx(), key) << "the first show opens the first book";
         page->chooseZoomEntry(2);
-        EXPECT_EQ(page->zoomLabel()->text(), zoomentries::texts().at(2));
+        EXPECT_EQ(zoomLabelOf(page.get()), zoomentries::texts().at(2));
     }
 }
 
@@ -151,25 +164,24 @@ TEST(ReaderWithPanels, TheFirstShowingOpensTheSelectedBookInHandModeAtFitWidth)
     const qint64 key = addBook(*library.db, QStringLiteral("الف"));
     addBook(*library.db, QStringLiteral("ب"));
     auto page = makePage(library);
-    page->view()->setEnableSelect(true);
-    page->view()->setZoom(150);
+    viewOf(page.get())->setEnableSelect(true);
+    viewOf(page.get())->setZoom(150);
     page->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
-    EXPECT_TRUE(page->firstActivationDone());
     EXPECT_TRUE(page->pdfLoaded());
     EXPECT_EQ(page->searchIdx(), key);
-    EXPECT_FALSE(page->view()->enableSelect());
-    EXPECT_TRUE(page->view()->enableMouseEvents());
-    EXPECT_TRUE(page->view()->continuousMode());
-    EXPECT_EQ(page->view()->zoom(), PdfView::zoomWidth);
-    EXPECT_EQ(page->zoomLabel()->text(), QStringLiteral("عرض"));
+    EXPECT_FALSE(viewOf(page.get())->enableSelect());
+    EXPECT_TRUE(viewOf(page.get())->enableMouseEvents());
+    EXPECT_TRUE(viewOf(page.get())->continuousMode());
+    EXPECT_EQ(viewOf(page.get())->zoom(), PdfView::zoomWidth);
+    EXPECT_EQ(zoomLabelOf(page.get()), QStringLiteral("عرض"));
 
     // Later showings keep what is open.
-    page->view()->setCurrentPage(2);
+    viewOf(page.get())->setCurrentPage(2);
     page->hide();
     page->show();
     EXPECT_EQ(page->searchIdx(), key);
-    EXPECT_EQ(page->view()->currentPage(), 2);
+    EXPECT_EQ(viewOf(page.get())->currentPage(), 2);
 }
 
 } // namespace

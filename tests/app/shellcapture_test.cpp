@@ -4,12 +4,13 @@
 #include "data/bookrecord.h"
 #include "notes/core/notestore.h"
 #include "notes/noteeditorpage.h"
+#include "look/readerartwork.h"
 #include "notes/savetonotedialog.h"
 #include "reader/fullscreenview.h"
 #include "reader/pdfview.h"
 #include "reader/readerpage.h"
 #include "support/fixtures.h"
-#include "widgets/statebutton.h"
+#include "support/placed.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -44,6 +45,8 @@ struct Capture : ::testing::Test
     }
     ~Capture() override { delete reader; }
 
+    PdfView *view() const { return placed<PdfView>(reader, art::readerpage::view); }
+
     void open(const QByteArray &pdf)
     {
         BookRecord book;
@@ -71,11 +74,11 @@ struct Capture : ::testing::Test
 
 TEST_F(Capture, NothingWithoutAPublicationAndAWarningWithoutASelection)
 {
-    Q_EMIT reader->copyTextButton()->clicked();
+    clickPlace(reader, art::readerpage::copyText);
     EXPECT_TRUE(messages.empty());
 
     open(fixtures::makePdf({QStringLiteral("کتاب اول در باغ")}));
-    Q_EMIT reader->copyTextButton()->clicked();
+    clickPlace(reader, art::readerpage::copyText);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], std::pair(QMessageBox::Warning, QStringLiteral("متنی برای یادداشت برداری انتخاب نشده است")));
     EXPECT_TRUE(shown.empty());
@@ -84,14 +87,14 @@ TEST_F(Capture, NothingWithoutAPublicationAndAWarningWithoutASelection)
 TEST_F(Capture, BothButtonsHandTheTextAndTheSelectionsPageToTheDialog)
 {
     open(fixtures::makePdf({QStringLiteral("صفحه نخست"), QStringLiteral("کتاب دوم در باغ")}));
-    selectPage(reader->view(), 2);
-    Q_EMIT reader->copyTextButton()->clicked();
+    selectPage(view(), 2);
+    clickPlace(reader, art::readerpage::copyText);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], QStringLiteral("کتاب دوم در باغ"));
     EXPECT_EQ(lastPage, 2);
 
-    FullScreenView *full = reader->fullScreenView();
-    full->prepare({reader->view(), reader->titleText(), QString()}, QSize(1024, 768));
+    auto *full = reader->findChild<FullScreenView *>();
+    full->prepare({view(), reader->titleText(), QString()}, QSize(1024, 768));
     full->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(full));
     selectPage(full->view(), 1);
@@ -106,13 +109,13 @@ TEST_F(Capture, BothButtonsHandTheTextAndTheSelectionsPageToTheDialog)
 TEST_F(Capture, APageTooFullToReadIsToldAndASelectionWithoutTextEndsQuietly)
 {
     open(fixtures::makeWordyPdf(100000, QString()));
-    selectPage(reader->view(), 1);
-    Q_EMIT reader->copyTextButton()->clicked();
+    selectPage(view(), 1);
+    clickPlace(reader, art::readerpage::copyText);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].second, ShellCapture::pageTooFullText());
 
-    selectPage(reader->view(), 2); // an empty page
-    Q_EMIT reader->copyTextButton()->clicked();
+    selectPage(view(), 2); // an empty page
+    clickPlace(reader, art::readerpage::copyText);
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_TRUE(shown.empty());
 }
@@ -123,13 +126,13 @@ TEST_F(Capture, TheEditorHoldsTheSavedNote)
     const qint64 other = store.create(QStringLiteral("دیگر"), QByteArray());
     ASSERT_TRUE(editor.openNote(other));
     open(fixtures::makePdf({QStringLiteral("کتاب اول")}));
-    selectPage(reader->view(), 1);
+    selectPage(view(), 1);
     capture.setDialogRunner([](SaveToNoteDialog *d) {
         d->show();
         d->nameEdit()->setText(QStringLiteral("تازه"));
         d->save();
     });
-    Q_EMIT reader->copyTextButton()->clicked();
+    clickPlace(reader, art::readerpage::copyText);
     const auto saved = store.findByTitle(QStringLiteral("تازه"));
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(editor.openRowId(), saved);

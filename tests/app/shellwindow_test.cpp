@@ -9,6 +9,7 @@
 #include "pages/aboutappbox.h"
 #include "pages/aboutpublisherpage.h"
 #include "pages/helppage.h"
+#include "reader/fullscreenview.h"
 #include "reader/readerpage.h"
 #include "support/fixtures.h"
 #include "widgets/dragpicture.h"
@@ -80,7 +81,7 @@ TEST(ShellWindow, TheReaderPageIsCompletedOnceTheFrontPageIsUp)
     Shell s;
     ReaderPage *reader = s.window.readerPage();
     EXPECT_TRUE(QTest::qWaitFor([&] { return s.window.readerPanels()->libraryPanel() != nullptr; }, 2000));
-    EXPECT_NE(reader->fullScreenView(), nullptr);
+    EXPECT_NE(reader->findChild<FullScreenView *>(), nullptr);
     EXPECT_FALSE(reader->isVisible());
     EXPECT_EQ(s.current(), PageId::Front);
 }

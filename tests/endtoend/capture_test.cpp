@@ -6,6 +6,7 @@
 #include "app/shellwindow.h"
 #include "data/librarydatabase.h"
 #include "data/openlibrary.h"
+#include "look/readerartwork.h"
 #include "notes/core/notestore.h"
 #include "notes/core/notestoredform.h"
 #include "notes/noteeditorpage.h"
@@ -14,8 +15,8 @@
 #include "reader/pdf/pdfdocument.h"
 #include "reader/pdfview.h"
 #include "reader/readerpage.h"
-#include "reader/viewmodeimages.h"
 #include "support/fixtures.h"
+#include "support/placed.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -97,7 +98,7 @@ TEST(CaptureEndToEnd, APassageOfTheContinuousViewIsSavedWithItsOwnPage)
     shell.switchTo(PageId::Reader, Transition::NoFlick);
     reader->loadpdf(kGuide);
     ASSERT_TRUE(reader->pdfLoaded());
-    PdfView *view = reader->view();
+    auto *view = placed<PdfView>(reader, art::readerpage::view);
     ASSERT_TRUE(view->continuousMode());
 
     // The page of the paragraph with "RTF" and a date, and the box of its last two lines.
@@ -119,7 +120,8 @@ TEST(CaptureEndToEnd, APassageOfTheContinuousViewIsSavedWithItsOwnPage)
     view->setCurrentPage(page - 1);
     QTest::qWait(50);
     ASSERT_EQ(view->currentPage(), page - 1);
-    reader->modes()->setSelectMode();
+    clickPlace(reader, art::readerpage::select);
+    ASSERT_TRUE(view->enableSelect());
     const QPoint a = view->mapFromPage(page, selection.topLeft()).toPoint();
     const QPoint b = view->mapFromPage(page, selection.bottomRight()).toPoint();
     ASSERT_TRUE(view->viewport()->rect().contains(a) && view->viewport()->rect().contains(b));
@@ -135,7 +137,7 @@ TEST(CaptureEndToEnd, APassageOfTheContinuousViewIsSavedWithItsOwnPage)
         dialog->nameEdit()->setText(QStringLiteral("برداشت از راهنما"));
         dialog->save();
     });
-    Q_EMIT reader->copyTextButton()->clicked();
+    clickPlace(reader, art::readerpage::copyText);
 
     NoteStore store(*db);
     const auto row = store.findByTitle(QStringLiteral("برداشت از راهنما"));
@@ -167,7 +169,7 @@ TEST(CaptureEndToEnd, APassageOfTheContinuousViewIsSavedWithItsOwnPage)
                   + QString::number(page));
 
     // The note editor, opened from the reader, shows the saved note.
-    Q_EMIT reader->noteButton()->clicked();
+    clickPlace(reader, art::readerpage::note);
     EXPECT_EQ(shell.noteEditorPage()->openRowId(), row);
     // (The editor names the face it shows the text in; the words and the footnote are the note's.)
     const NoteDocument shown = shell.noteEditorPage()->document();

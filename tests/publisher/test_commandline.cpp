@@ -80,9 +80,9 @@ TEST(PublisherCommandLine, HelpAndVersionOnStandardOutputErrorsWithUsageOnStanda
         {{QStringLiteral("--version")}, 0, "ruvo-publisher 1.0\n", ""},
         {{QStringLiteral("add"), QStringLiteral("--help")}, 0, "--meta <META.json>", ""},
         {{QStringLiteral("sample"), QStringLiteral("-h")}, 0, "Usage: ruvo-publisher sample [HOME]", ""},
-        {{}, 2, "", "no command given"},
-        {{QStringLiteral("--bogus")}, 2, "", "Usage: ruvo-publisher"},
-        {{QStringLiteral("frobnicate"), home}, 2, "", "unknown command: frobnicate"},
+        {{}, 2, "", "فرمانی داده نشده است."},
+        {{QStringLiteral("--bogus")}, 2, "", "ruvo-publisher: گزینه‌ی ناشناخته: --bogus\n\nUsage: ruvo-publisher"},
+        {{QStringLiteral("frobnicate"), home}, 2, "", "فرمان ناشناخته: frobnicate"},
         {{QStringLiteral("create"), home, QStringLiteral("--bogus")}, 2, "", "Usage: ruvo-publisher create HOME"},
         {{QStringLiteral("add"), home, QStringLiteral("--meta")}, 2, "", "گزینه‌ی --meta مقدار ندارد."},
     };

@@ -3,17 +3,19 @@
 #include "data/bookrecord.h"
 #include "data/persiandigits.h"
 #include "data/statement.h"
+#include "look/readerartwork.h"
 #include "reader/core/printprogress.h"
 #include "reader/fullscreenview.h"
 #include "reader/pdf/pdfdocument.h"
 #include "reader/pdfview.h"
 #include "reader/printprogresspanel.h"
+#include "search/core/hitmarker.h"
 #include "search/core/hitwords.h"
 #include "support/fixtures.h"
+#include "support/placed.h"
 #include "support/restrictedpdf.h"
 #include "widgets/imagescrollbar.h"
 #include "widgets/pagenumberbox.h"
-#include "widgets/statebutton.h"
 #include "widgets/zoomlist.h"
 
 #include <QApplication>
@@ -30,6 +32,8 @@
 #include <algorithm>
 
 namespace {
+
+namespace place = art::readerpage;
 
 BookRecord book(const QString &title, qint64 vol = 0, const QString &subtitle = QString())
 {
@@ -56,6 +60,15 @@ protected:
             messages.append({icon, text});
         });
     }
+
+    // What the page shows, read where its placement table puts it.
+    PdfView *view() { return placed<PdfView>(&page, place::view); }
+    PageNumberBox *pageBox() { return placed<PageNumberBox>(&page, place::pageBox); }
+    QString pagesLabel() { return placed<QLabel>(&page, place::pages)->text(); }
+    QString zoomLabel() { return placed<QLabel>(&page, place::zoomLabel)->text(); }
+    // What has no fixed place, by its type; the full-screen view has its own of some.
+    template <class W>
+    W *own() { return page.findChild<W *>(QString(), Qt::FindDirectChildrenOnly); }
 
     qint64 add(const BookRecord &record, const QByteArray &pdf)
     {
@@ -98,16 +111,16 @@ TEST_F(ReaderPageTest, OpeningFillsTheLabelsTheRecordAndTheBuffer)
         EXPECT_TRUE(page.pdfLoaded());
         EXPECT_EQ(page.searchIdx(), key);
         EXPECT_EQ(page.titleText(), QString::fromUtf8(c.title));
-        EXPECT_EQ(page.pagesLabel()->text(), QStringLiteral("۳۱۲"));
+        EXPECT_EQ(pagesLabel(), QStringLiteral("۳۱۲"));
         EXPECT_EQ(page.bookInfo().id, key);
         EXPECT_EQ(page.bookInfo().vol, c.vol);
         EXPECT_EQ(page.bookInfo().tiraj, 1100);
         EXPECT_EQ(page.bookInfo().pubyear, QStringLiteral("1402"));
         EXPECT_EQ(page.publicationBuffer(), pdf);
-        EXPECT_EQ(page.view()->numPages(), 3);
-        EXPECT_EQ(page.view()->document()->data().constData(), page.publicationBuffer().constData())
+        EXPECT_EQ(view()->numPages(), 3);
+        EXPECT_EQ(view()->document()->data().constData(), page.publicationBuffer().constData())
             << "the view reads the buffer itself, not a copy";
-        EXPECT_EQ(page.pageBox()->text(), QStringLiteral("۱"));
+        EXPECT_EQ(pageBox()->text(), QStringLiteral("۱"));
     }
 }
 
@@ -123,14 +136,14 @@ TEST_F(ReaderPageTest, ARowWithoutPdfEmptiesTheViewAndKeepsPdfLoaded)
         ASSERT_EQ(messages.size(), 1);
         EXPECT_EQ(messages[0].icon, QMessageBox::Information);
         EXPECT_EQ(messages[0].text, QStringLiteral("متاسفانه اطلاعات متن این کتاب موجود نمی‌باشد"));
-        EXPECT_EQ(page.view()->numPages(), 0);
+        EXPECT_EQ(view()->numPages(), 0);
         EXPECT_EQ(page.pdfLoaded(), openedBefore);
         EXPECT_EQ(page.searchIdx(), empty);
         // The labels and the record speak of the publication asked for, as the empty view does.
         EXPECT_EQ(page.titleText(), QStringLiteral("بی متن"));
-        EXPECT_EQ(page.pagesLabel()->text(), QStringLiteral("۳۱۲"));
+        EXPECT_EQ(pagesLabel(), QStringLiteral("۳۱۲"));
         EXPECT_EQ(page.bookInfo().id, empty);
-        EXPECT_EQ(page.pageBox()->text(), QStringLiteral("۰"));
+        EXPECT_EQ(pageBox()->text(), QStringLiteral("۰"));
     }
     // A key without a row reads the same way, and names no publication at all.
     messages.clear();
@@ -138,7 +151,7 @@ TEST_F(ReaderPageTest, ARowWithoutPdfEmptiesTheViewAndKeepsPdfLoaded)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].icon, QMessageBox::Information);
     EXPECT_EQ(page.titleText(), QString());
-    EXPECT_EQ(page.pagesLabel()->text(), QString());
+    EXPECT_EQ(pagesLabel(), QString());
     EXPECT_EQ(page.bookInfo().id, 0);
 }
 
@@ -164,7 +177,7 @@ TEST_F(ReaderPageTest, BadRowsAndBadPdfsShowTheWarningAndKeepWhatWasShown)
     const qint64 shown = add(book(QStringLiteral("کتاب پیشین")), good);
     for (const Case &c : cases) {
         page.loadpdf(shown);
-        page.view()->setCurrentPage(2);
+        view()->setCurrentPage(2);
         messages.clear();
         const qint64 key = add(book(QStringLiteral("کتاب خراب")), c.pdf);
         c.spoil(key);
@@ -177,8 +190,8 @@ TEST_F(ReaderPageTest, BadRowsAndBadPdfsShowTheWarningAndKeepWhatWasShown)
         EXPECT_FALSE(page.pdfLoaded()) << c.what;
         EXPECT_EQ(page.searchIdx(), key) << c.what;
         // The view, the labels and the record still speak of the publication shown before.
-        EXPECT_EQ(page.view()->numPages(), 3) << c.what;
-        EXPECT_EQ(page.view()->currentPage(), 2) << c.what;
+        EXPECT_EQ(view()->numPages(), 3) << c.what;
+        EXPECT_EQ(view()->currentPage(), 2) << c.what;
         EXPECT_EQ(page.titleText(), QStringLiteral("کتاب پیشین")) << c.what;
         EXPECT_EQ(page.bookInfo().id, shown) << c.what;
         EXPECT_EQ(page.publicationBuffer(), good) << c.what;
@@ -190,22 +203,22 @@ TEST_F(ReaderPageTest, PageBoxKeepsWithinTheDocumentAndEnterTurnsThePage)
     page.loadpdf(addBook(QStringLiteral("بلند"), QStringList(120, QString())));
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    EXPECT_EQ(page.pageScrollbar()->place(), 68);
+    EXPECT_EQ(own<ImageScrollbar>()->place(), 68);
 
-    PageNumberBox *box = page.pageBox();
+    PageNumberBox *box = pageBox();
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, QStringLiteral("9999"));
     EXPECT_EQ(box->text(), QStringLiteral("۱۲۰"));
     QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_EQ(page.view()->currentPage(), 120);
-    EXPECT_EQ(page.pageScrollbar()->place(), 595);
+    EXPECT_EQ(view()->currentPage(), 120);
+    EXPECT_EQ(own<ImageScrollbar>()->place(), 595);
 
     // Below the first page the box shows the first page.
     box->selectAll();
     QTest::keyClicks(box, QStringLiteral("0"));
     QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_EQ(page.view()->currentPage(), 1);
+    EXPECT_EQ(view()->currentPage(), 1);
     EXPECT_EQ(box->text(), QStringLiteral("۱"));
 
     // Persian digits typed are taken as they are shown.
@@ -216,18 +229,18 @@ TEST_F(ReaderPageTest, PageBoxKeepsWithinTheDocumentAndEnterTurnsThePage)
     }
     EXPECT_EQ(box->text(), QStringLiteral("۱۷"));
     QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_EQ(page.view()->currentPage(), 17);
+    EXPECT_EQ(view()->currentPage(), 17);
 }
 
 TEST_F(ReaderPageTest, NavigationButtonsTurnPages)
 {
     page.loadpdf(addBook());
-    const std::pair<StateButton *, int> steps[] = {
-        {page.endButton(), 3}, {page.backButton(), 2}, {page.firstButton(), 1}, {page.nextButton(), 2}};
+    const std::pair<QRect, int> steps[] = {
+        {place::end, 3}, {place::back, 2}, {place::first, 1}, {place::next, 2}};
     for (const auto &[button, expected] : steps) {
-        Q_EMIT button->clicked();
-        EXPECT_EQ(page.view()->currentPage(), expected);
-        EXPECT_EQ(page.pageBox()->text(), persianNumber(expected));
+        clickPlace(&page, button);
+        EXPECT_EQ(view()->currentPage(), expected);
+        EXPECT_EQ(pageBox()->text(), persianNumber(expected));
     }
 }
 
@@ -236,11 +249,12 @@ TEST_F(ReaderPageTest, ZoomListEntriesAndTheirEffect)
     page.loadpdf(addBook());
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    ZoomList *list = page.zoomList();
+    ZoomList *list = own<ZoomList>();
     EXPECT_FALSE(list->isVisible());
-    Q_EMIT page.zoomButton()->clicked();
+    clickPlace(&page, place::zoomDrop);
     EXPECT_TRUE(list->isVisible());
-    Q_EMIT page.zoomButton()->clicked();
+    EXPECT_EQ(placed<ZoomList>(&page, place::zoomList), list);
+    clickPlace(&page, place::zoomDrop);
     EXPECT_FALSE(list->isVisible());
 
     struct { int entry; const char *label; double zoom; } cases[] = {
@@ -248,11 +262,11 @@ TEST_F(ReaderPageTest, ZoomListEntriesAndTheirEffect)
         {2, "۵۰٪", 50}, {0, "عرض", PdfView::zoomWidth},
     };
     for (const auto &c : cases) {
-        Q_EMIT page.zoomButton()->clicked();
+        clickPlace(&page, place::zoomDrop);
         Q_EMIT list->itemClicked(list->item(c.entry));
         EXPECT_FALSE(list->isVisible()) << c.entry;
-        EXPECT_EQ(page.zoomLabel()->text(), QString::fromUtf8(c.label));
-        EXPECT_EQ(page.view()->zoom(), c.zoom) << c.entry;
+        EXPECT_EQ(zoomLabel(), QString::fromUtf8(c.label));
+        EXPECT_EQ(view()->zoom(), c.zoom) << c.entry;
     }
 }
 
@@ -269,10 +283,10 @@ TEST_F(ReaderPageTest, PrintingDoesNothingWhenTheDocumentForbidsIt)
                 modal->close();
             }
         });
-        Q_EMIT page.printButton()->clicked();
+        clickPlace(&page, place::print);
         QCoreApplication::processEvents();
         EXPECT_EQ(dialogShown, allowed);
-        EXPECT_FALSE(page.printPanel()->isVisible());
+        EXPECT_FALSE(own<PrintProgressPanel>()->isVisible());
     }
 }
 
@@ -280,7 +294,7 @@ TEST_F(ReaderPageTest, ASearchHitIsOpenedAtItsPageWithItsWordsMarked)
 {
     const qint64 other = addBook(QStringLiteral("دیگر"));
     const qint64 key = addBook();
-    const HitWords words = HitWords::fromMatchExpression(QStringLiteral("کتاب"));
+    const HitWords words = HitWords::fromQuery(QStringLiteral("کتاب"));
     page.loadpdf(other);
     page.chooseZoomEntry(3);
     QSignalSpy marked(&page, &ReaderPage::hitMarkingFinished);
@@ -288,60 +302,60 @@ TEST_F(ReaderPageTest, ASearchHitIsOpenedAtItsPageWithItsWordsMarked)
     // The window does not wait for the page's words: the worker is held while the hit opens.
     QSemaphore reading;
     QSemaphore gate;
-    page.hitMarker()->setBeforeReadingHook([&] {
+    own<HitMarker>()->setBeforeReadingHook([&] {
         reading.release();
         gate.acquire();
     });
     page.openHit(key, 3, words);
     EXPECT_EQ(page.searchIdx(), key);
-    EXPECT_EQ(page.view()->currentPage(), 3);
-    EXPECT_EQ(page.view()->zoom(), PdfView::zoomWidth);
-    EXPECT_EQ(page.zoomLabel()->text(), QStringLiteral("عرض"));
-    EXPECT_TRUE(page.view()->enableRedraw());
+    EXPECT_EQ(view()->currentPage(), 3);
+    EXPECT_EQ(view()->zoom(), PdfView::zoomWidth);
+    EXPECT_EQ(zoomLabel(), QStringLiteral("عرض"));
+    EXPECT_TRUE(view()->enableRedraw());
     ASSERT_TRUE(reading.tryAcquire(1, 10000));
-    EXPECT_EQ(page.view()->regionCount(), 0);
+    EXPECT_EQ(view()->regionCount(), 0);
     gate.release();
     ASSERT_TRUE(marked.wait(10000));
-    EXPECT_EQ(page.view()->regionCount(), 2); // "کتابخانه" and "کتاب"
+    EXPECT_EQ(view()->regionCount(), 2); // "کتابخانه" and "کتاب"
     // Each mark lies on a word of the page, in the page coordinates the engine measures.
-    const QVector<PdfWord> pageWords = page.view()->document()->page(3)->words();
-    for (const QRectF &mark : page.view()->regions(3))
+    const QVector<PdfWord> pageWords = view()->document()->page(3)->words();
+    for (const QRectF &mark : view()->regions(3))
         EXPECT_TRUE(std::any_of(pageWords.begin(), pageWords.end(), [&](const PdfWord &w) { return w.box == mark; }));
-    page.hitMarker()->setBeforeReadingHook({});
+    own<HitMarker>()->setBeforeReadingHook({});
 
     // The same publication is not opened again; a page without the word keeps the marks.
     const QByteArray::const_pointer buffer = page.publicationBuffer().constData();
     page.openHit(key, 2, words);
     ASSERT_TRUE(marked.wait(10000));
     EXPECT_EQ(page.publicationBuffer().constData(), buffer);
-    EXPECT_EQ(page.view()->currentPage(), 2);
-    EXPECT_EQ(page.view()->regionCount(), 2);
+    EXPECT_EQ(view()->currentPage(), 2);
+    EXPECT_EQ(view()->regionCount(), 2);
 
     page.openHit(key, 1, words);
     ASSERT_TRUE(marked.wait(10000));
-    EXPECT_EQ(page.view()->regionCount(), 1);
+    EXPECT_EQ(view()->regionCount(), 1);
 }
 
 TEST_F(ReaderPageTest, AHitOnAPageWithTooMuchTextShowsThePageAndANoteInsteadOfMarks)
 {
     const qint64 key = add(book(QStringLiteral("پرمتن")),
                            fixtures::makeWordyPdf(100000, QStringLiteral("کتاب")));
-    const HitWords words = HitWords::fromMatchExpression(QStringLiteral("کتاب"));
+    const HitWords words = HitWords::fromQuery(QStringLiteral("کتاب"));
     QSignalSpy marked(&page, &ReaderPage::hitMarkingFinished);
     page.show();
 
     page.openHit(key, 1, words);
-    EXPECT_EQ(page.view()->currentPage(), 1);
+    EXPECT_EQ(view()->currentPage(), 1);
     ASSERT_TRUE(marked.wait(60000));
-    EXPECT_EQ(page.view()->regionCount(), 0);
-    EXPECT_TRUE(page.markingNote()->isVisible());
-    EXPECT_EQ(page.markingNote()->text(), ReaderPage::noteOnUnmarkedPage());
+    EXPECT_EQ(view()->regionCount(), 0);
+    EXPECT_TRUE(page.findChild<QLabel *>(QStringLiteral("lblMarkingNote"))->isVisible());
+    EXPECT_EQ(page.findChild<QLabel *>(QStringLiteral("lblMarkingNote"))->text(), ReaderPage::noteOnUnmarkedPage());
 
     // The next hit, on an ordinary page, is marked and takes the note away.
     page.openHit(key, 2, words);
-    EXPECT_FALSE(page.markingNote()->isVisible());
+    EXPECT_FALSE(page.findChild<QLabel *>(QStringLiteral("lblMarkingNote"))->isVisible());
     ASSERT_TRUE(marked.wait(10000));
-    EXPECT_EQ(page.view()->regionCount(), 1);
+    EXPECT_EQ(view()->regionCount(), 1);
 }
 
 TEST_F(ReaderPageTest, FullScreenViewHandsItsPageBack)
@@ -351,21 +365,21 @@ TEST_F(ReaderPageTest, FullScreenViewHandsItsPageBack)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     QString shownTitle;
     QTimer::singleShot(0, &page, [&] {
-        FullScreenView *full = page.fullScreenView();
+        auto *full = page.findChild<FullScreenView *>();
         shownTitle = full->titleText();
         full->view()->setCurrentPage(3);
         Q_EMIT full->exitButton()->clicked();
     });
-    Q_EMIT page.fullScreenButton()->clicked(); // returns when the view has closed
+    clickPlace(&page, place::fullScreen); // returns when the view has closed
     EXPECT_EQ(shownTitle, QStringLiteral("باغ"));
-    EXPECT_EQ(page.view()->currentPage(), 3);
-    EXPECT_EQ(page.pageBox()->text(), QStringLiteral("۳"));
+    EXPECT_EQ(view()->currentPage(), 3);
+    EXPECT_EQ(pageBox()->text(), QStringLiteral("۳"));
 }
 
 TEST_F(ReaderPageTest, ExitButtonAsksForThePreviousPage)
 {
     QSignalSpy navigation(&page, &ShellPage::navigationRequested);
-    Q_EMIT page.exitButton()->clicked();
+    clickPlace(&page, place::exit);
     ASSERT_EQ(navigation.count(), 1);
     EXPECT_EQ(navigation.at(0).at(0).value<NavControl>(), NavControl::Back);
 }
@@ -381,11 +395,11 @@ TEST_F(ReaderPageTest, APrinterThatFailsIsToldInPersian)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("missing/folder/out.pdf")));
     messages.clear();
-    EXPECT_FALSE(page.view()->printTo(printer, 1, 3));
+    EXPECT_FALSE(view()->printTo(printer, 1, 3));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].icon, QMessageBox::Warning);
     EXPECT_EQ(messages[0].text, printFailedText());
-    EXPECT_FALSE(page.printPanel()->isVisible());
+    EXPECT_FALSE(own<PrintProgressPanel>()->isVisible());
 }
 
 TEST_F(ReaderPageTest, TheZoomLabelFollowsTheZoomKeys)
@@ -393,9 +407,17 @@ TEST_F(ReaderPageTest, TheZoomLabelFollowsTheZoomKeys)
     page.loadpdf(addBook());
     page.show();
     page.chooseZoomEntry(4); // 100 %
-    QTest::keyClick(page.view(), Qt::Key_Plus, Qt::ControlModifier);
-    EXPECT_EQ(page.view()->zoom(), 125);
-    EXPECT_EQ(page.zoomLabel()->text(), QStringLiteral("۱۲۵٪"));
-    page.view()->zoomCentered(110); // no entry stands for it: the label shows the percentage
-    EXPECT_EQ(page.zoomLabel()->text(), QStringLiteral("۱۱۰٪"));
+    QTest::keyClick(view(), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(view()->zoom(), 125);
+    EXPECT_EQ(zoomLabel(), QStringLiteral("۱۲۵٪"));
+    view()->zoomCentered(110); // no entry stands for it: the label shows the percentage
+    EXPECT_EQ(zoomLabel(), QStringLiteral("۱۱۰٪"));
+}
+
+TEST(ReaderPageBuilding, APageClosedBeforeItsWidgetsWereMadeClosesWithoutMakingThem)
+{
+    fixtures::TempLibrary library;
+    ReaderPage page(*library.db, library.home, ReaderPage::Building::Later);
+    EXPECT_TRUE(page.close());
+    EXPECT_EQ(page.findChild<PdfView *>(), nullptr);
 }

@@ -78,16 +78,16 @@ QVector<InformationLine> informationLines(const BookInformation &info)
     const Qt::Alignment start = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
     const Qt::Alignment centre = Qt::AlignCenter;
     QVector<InformationLine> lines = {
-        {QStringLiteral("عنوان :"), info.displayTitle(), QRect(15, 69, 360, 45),
+        {QStringLiteral("عنوان :"), info.displayTitle(),
          Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop, true},
-        {QStringLiteral("مؤلف :"), info.author, QRect(151, 120, 220, 24), start},
-        {QStringLiteral("قطع :"), info.size, QRect(295, 154, 74, 24), centre},
-        {QStringLiteral("تعداد صفحه :"), info.pages, QRect(151, 156, 60, 24), centre},
-        {QStringLiteral("نوبت چاپ :"), info.period, QRect(295, 184, 50, 24), centre},
-        {QStringLiteral("سال انتشار :"), info.pyear, QRect(151, 184, 60, 24), centre},
-        {QStringLiteral("تیراژ :"), info.tiraj, QRect(295, 214, 70, 24), centre},
-        {QStringLiteral("محل نشر :"), info.pubplace, QRect(151, 211, 60, 24), centre},
-        {QStringLiteral("ناشر :"), info.publisher, QRect(151, 245, 220, 24), start},
+        {QStringLiteral("مؤلف :"), info.author, start},
+        {QStringLiteral("قطع :"), info.size, centre},
+        {QStringLiteral("تعداد صفحه :"), info.pages, centre},
+        {QStringLiteral("نوبت چاپ :"), info.period, centre},
+        {QStringLiteral("سال انتشار :"), info.pyear, centre},
+        {QStringLiteral("تیراژ :"), info.tiraj, centre},
+        {QStringLiteral("محل نشر :"), info.pubplace, centre},
+        {QStringLiteral("ناشر :"), info.publisher, start},
     };
     lines[7].leftToRight = true;
     // Numbers beside Persian text are read in Persian digits (the volume, pages, year, print

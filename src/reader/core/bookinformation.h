@@ -50,16 +50,16 @@ QString dialogTitleForKind(std::optional<PublicationKind> kind);
 // are not a JPEG picture that can be decoded (the dialog then keeps its placeholder).
 QImage decodeCover(const std::optional<QByteArray> &cover);
 
-// One caption and value of the dialog, with the value label's place in the dialog.
+// One caption and value of the dialog.
 struct InformationLine
 {
     QString caption;
     QString value;
-    QRect place;
     Qt::Alignment alignment;
     bool wordWrap = false;
     bool leftToRight = false;
 };
 
 // The nine lines of the dialog, from the title down to the publisher.
+constexpr int informationLineCount = 9;
 QVector<InformationLine> informationLines(const BookInformation &info);

@@ -1,7 +1,6 @@
 #include "search/core/hitwords.h"
 
 #include "search/core/querylanguage.h"
-#include "search/core/querytext.h"
 #include "search/core/searchterm.h"
 
 #include <algorithm>
@@ -31,20 +30,6 @@ HitWords HitWords::fromQuery(const QString &typed)
     return hitWords;
 }
 
-HitWords HitWords::fromMatchExpression(const QString &matchExpression)
-{
-    QString rest = matchExpression;
-    for (const char *removed : {"AND", "OR", "*", "(", ")", "\"", "'"})
-        rest.remove(QLatin1String(removed), Qt::CaseInsensitive);
-
-    HitWords hitWords;
-    for (const QString &piece : trimControls(rest).split(QLatin1Char(' '))) {
-        for (const QString &word : markedWords(piece))
-            hitWords.add(word);
-    }
-    return hitWords;
-}
-
 int HitWords::matchCount(const QString &pageWord) const
 {
     int count = 0;
@@ -54,14 +39,4 @@ int HitWords::matchCount(const QString &pageWord) const
             ++count;
     }
     return count;
-}
-
-QVector<int> HitWords::hitPositions(const QStringList &pageWords) const
-{
-    QVector<int> positions;
-    for (int i = 0; i < pageWords.size(); ++i) {
-        for (int n = matchCount(pageWords.at(i)); n > 0; --n)
-            positions.append(i);
-    }
-    return positions;
 }

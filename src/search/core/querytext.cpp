@@ -1,12 +1,5 @@
 #include "search/core/querytext.h"
 
-#include "data/persiandigits.h"
-
-QString foldTypedDigits(const QString &text)
-{
-    return latinDigits(text);
-}
-
 QString trimControls(const QString &text)
 {
     int start = 0;

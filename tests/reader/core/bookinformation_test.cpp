@@ -163,6 +163,7 @@ TEST(InformationLines, EachValueStandsBesideItsCaption)
     info.pubplace = QStringLiteral("g 1");
     info.publisher = QStringLiteral("h");
     const auto lines = informationLines(info);
+    EXPECT_EQ(lines.size(), informationLineCount); // one value place each in the dialog
     QStringList pairs;
     for (const auto &line : lines)
         pairs << line.caption + line.value;

@@ -31,7 +31,7 @@ std::shared_ptr<const PdfDocument> wordyDocument()
     return document;
 }
 
-const HitWords kWords = HitWords::fromMatchExpression(QStringLiteral("کتاب"));
+const HitWords kWords = HitWords::fromQuery(QStringLiteral("کتاب"));
 
 } // namespace
 
@@ -48,7 +48,7 @@ TEST(HitMarker, AReplacedRequestNeverReports)
     marker.request(wordyDocument(), 2, kWords);
     ASSERT_TRUE(reading.tryAcquire(1, 10000)); // the first job is held inside
     marker.setBeforeReadingHook({});
-    marker.request(wordyDocument(), 2, HitWords::fromMatchExpression(QStringLiteral("کتابخانه")));
+    marker.request(wordyDocument(), 2, HitWords::fromQuery(QStringLiteral("کتابخانه")));
     gate.release();
 
     QTRY_VERIFY_WITH_TIMEOUT(marker.isIdle(), 20000);

@@ -60,7 +60,7 @@ protected:
         for (const SearchHit &hit : hits)
             outcome.pages.append(hit.pageNo);
         const auto page = document->page(pageNo);
-        const HitWords searched = HitWords::fromMatchExpression(query.matchExpression());
+        const HitWords searched = HitWords::fromQuery(text(typed));
         for (const QRectF &box : hitBoxes(page->words(), searched))
             outcome.marked.append(indexPageText(page->text(box.adjusted(0.5, 0.5, -0.5, -0.5))));
         return outcome;
@@ -119,8 +119,8 @@ TEST(HitMarking, OneBoxPerSearchedWordAPageWordBeginsWith)
         {reverseText(text("کتب")), QRectF(50, 10, 20, 12)},
         {QString(), QRectF(80, 10, 5, 12)},
     };
-    const QVector<QRectF> nested = hitBoxes(page, HitWords::fromMatchExpression(text("کتاب OR کت")));
+    const QVector<QRectF> nested = hitBoxes(page, HitWords::fromQuery(text("کتاب | کت")));
     EXPECT_EQ(nested, (QVector<QRectF>{page[0].box, page[0].box, page[1].box}));
-    EXPECT_TRUE(hitBoxes(page, HitWords::fromMatchExpression(text("ک OR ب"))).isEmpty());
-    EXPECT_TRUE(hitBoxes({}, HitWords::fromMatchExpression(text("کتاب"))).isEmpty());
+    EXPECT_TRUE(hitBoxes(page, HitWords::fromQuery(text("ک | ب"))).isEmpty());
+    EXPECT_TRUE(hitBoxes({}, HitWords::fromQuery(text("کتاب"))).isEmpty());
 }

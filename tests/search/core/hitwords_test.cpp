@@ -1,6 +1,5 @@
 #include "data/textnormalizer.h"
 #include "search/core/hitwords.h"
-#include "search/core/querylanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -21,36 +20,36 @@ QStringList words(std::initializer_list<const char *> list)
 
 } // namespace
 
-TEST(HitWords, TakesTheSearchedWordsFromTheMatchExpression)
+TEST(HitWords, TakesTheSearchedWordsFromTheTypedQuery)
 {
-    const struct { const char *expression; QStringList words; } cases[] = {
-        {"law AND civil", words({"law", "civil"})},
-        {"\"civil law\" OR law", words({"civil", "law"})},      // phrase words, once each
-        {"\"contr*\"", words({"contr"})},                       // prefix
-        {"(a AND b) OR cd", words({"cd"})},                     // one letter: never marked
-        {"order OR Law OR law", words({"der", "Law"})},         // "or" goes from inside words
-        {"candid AND (x OR y)", words({"cid"})},
-        {"ماده10 OR \"۲۰*\"", words({"ماده", "10", "20"})},   // digits as the index holds them
-        {"'quoted'", words({"quoted"})},
-        {"x OR y", words({})},
+    const struct { const char *typed; QStringList words; } cases[] = {
+        {"law & civil", words({"law", "civil"})},
+        {"\"civil law\" | law", words({"civil", "law"})},     // phrase words, once each
+        {"contr*", words({"contr"})},                         // prefix
+        {"(a & b) | cd", words({"cd"})},                      // one letter: never marked
+        {"Law | law", words({"Law"})},                        // repeats compared without case
+        {"ماده10 | ۲۰*", words({"ماده", "10", "20"})},       // as the index splits and holds them
+        {"x | y", words({})},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(HitWords::fromMatchExpression(text(c.expression)).words(), c.words)
-            << c.expression;
+        EXPECT_EQ(HitWords::fromQuery(text(c.typed)).words(), c.words) << c.typed;
 }
 
 TEST(HitWords, MarksPageWordsThatBeginWithASearchedWord)
 {
-    const HitWords hits = HitWords::fromMatchExpression(text("\"contr*\" OR \"civil law\""));
-    const QStringList page =
-        words({"contract", "Contract", "civil", "lawyer", "the", "", "law", "uncontrolled"});
-    EXPECT_EQ(hits.hitPositions(page), (QVector<int>{0, 2, 3, 6}));
-    EXPECT_TRUE(hits.marks(text("contr")));
-    EXPECT_FALSE(hits.marks(text("Contract"))); // case-sensitive
+    const HitWords hits = HitWords::fromQuery(text("contr* | \"civil law\""));
+    const struct { const char *pageWord; int matches; } cases[] = {
+        {"contract", 1}, {"contr", 1}, {"Contract", 0}, // case-sensitive
+        {"civil", 1},    {"lawyer", 1}, {"the", 0},     {"", 0}, {"uncontrolled", 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(hits.matchCount(text(c.pageWord)), c.matches) << c.pageWord;
 
     // A page word that begins with two searched words gets two boxes.
-    const HitWords nested = HitWords::fromMatchExpression(text("ab OR abc"));
-    EXPECT_EQ(nested.hitPositions(words({"abcd", "abx", "a"})), (QVector<int>{0, 0, 1}));
+    const HitWords nested = HitWords::fromQuery(text("ab | abc"));
+    EXPECT_EQ(nested.matchCount(text("abcd")), 2);
+    EXPECT_EQ(nested.matchCount(text("abx")), 1);
+    EXPECT_EQ(nested.matchCount(text("a")), 0);
 }
 
 TEST(HitWords, MatchesPageWordsThroughTheHighlightPipeline)
@@ -58,11 +57,7 @@ TEST(HitWords, MatchesPageWordsThroughTheHighlightPipeline)
     // The extractor gives the word in visual order with Arabic kaf and yeh; the index and the
     // reader's keyboard have keheh and Persian yeh.
     const QString extracted = text("يباتك");
-    const HitWords hits = HitWords::fromMatchExpression(
-        SearchQuery::fromString(text("کتاب*")).matchExpression());
-    EXPECT_TRUE(hits.marks(highlightWordText(extracted)));
+    EXPECT_TRUE(HitWords::fromQuery(text("کتاب*")).marks(highlightWordText(extracted)));
     // Page numbers typed with Persian digits mark the digits on the page.
-    const HitWords number =
-        HitWords::fromMatchExpression(SearchQuery::fromString(text("۱۳۹۹")).matchExpression());
-    EXPECT_TRUE(number.marks(text("1399")));
+    EXPECT_TRUE(HitWords::fromQuery(text("۱۳۹۹")).marks(text("1399")));
 }

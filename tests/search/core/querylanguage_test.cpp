@@ -1,5 +1,4 @@
 #include "search/core/querylanguage.h"
-#include "search/core/querytext.h"
 
 #include <gtest/gtest.h>
 
@@ -110,8 +109,7 @@ TEST(QueryLanguage, BlankAndRefusedQueries)
 
 TEST(QueryLanguage, TypedDigitsBecomeAscii)
 {
-    // Persian and Arabic-Indic digits as a Persian keyboard types them; letters stay.
-    EXPECT_EQ(foldTypedDigits(text("ماده ۱۲۳ و ٤٥ ي 7")).toStdString(), "ماده 123 و 45 ي 7");
+    // Persian digits as a Persian keyboard types them; letters stay.
     const SearchQuery query = SearchQuery::fromString(text("ماده۱۰ | ۲۰*"));
     // Where Persian letters meet digits the index has two words, and so has the query.
     EXPECT_EQ(query.matchExpression().toStdString(), "\"ماده 10\" OR \"20*\"");
