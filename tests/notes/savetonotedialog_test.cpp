@@ -3,6 +3,7 @@
 #include "notes/core/notestoredform.h"
 #include "notes/savetonoteart.h"
 #include "notes/savetonotedialog.h"
+#include "support/buttonplaces.h"
 #include "support/fixtures.h"
 #include "widgets/dragpicture.h"
 #include "widgets/statebutton.h"
@@ -54,6 +55,16 @@ struct DialogTest : ::testing::Test
     }
     void click(StateButton *button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, 4)); }
 };
+
+TEST_F(DialogTest, EachButtonStandsOverItsPictureInTheBackground)
+{
+    show();
+    QList<QWidget *> buttons;
+    for (StateButton *button : dialog.findChildren<StateButton *>())
+        buttons << button;
+    EXPECT_EQ(buttons.size(), 4);
+    fixtures::expectButtonsOverTheirPictures(savenoteart::art().picture, buttons);
+}
 
 TEST_F(DialogTest, ABorderlessBoxPlacedAboveTheMiddleWithTheNamesInPersianOrder)
 {

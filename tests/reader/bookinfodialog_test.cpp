@@ -1,6 +1,9 @@
 #include "reader/bookinfodialog.h"
 
 #include "data/bookrecord.h"
+#include "look/readerartwork.h"
+#include "reader/core/bookinformation.h"
+#include "support/buttonplaces.h"
 #include "support/fixtures.h"
 #include "widgets/statebutton.h"
 
@@ -62,6 +65,17 @@ protected:
 private:
     bool m_seen = false;
 };
+
+TEST(BookInfoDialog, EachButtonStandsOverItsPictureInTheBackground)
+{
+    BookInfoDialog dialog{BookInformation()};
+    dialog.show();
+    QList<QWidget *> buttons;
+    for (StateButton *button : dialog.findChildren<StateButton *>())
+        buttons << button;
+    EXPECT_EQ(buttons.size(), 2);
+    fixtures::expectButtonsOverTheirPictures(art::infoBox().background, buttons);
+}
 
 TEST_F(BookInfoDialogTest, PeriodicalVolumeTitles)
 {

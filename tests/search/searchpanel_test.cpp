@@ -2,8 +2,11 @@
 #include "browser/core/publicationtreemodel.h"
 #include "data/bookrecord.h"
 #include "search/searchpanel.h"
+#include "look/searchartwork.h"
+#include "support/buttonplaces.h"
 #include "support/fixtures.h"
 #include "updates/core/pageindexer.h"
+#include "widgets/statebutton.h"
 
 #include <QApplication>
 #include <QFile>
@@ -335,4 +338,13 @@ TEST_F(SearchPanelTest, TheLibraryButtonAsksForTheListPanel)
     QSignalSpy asked(panel.get(), &SearchPanel::libraryPanelRequested);
     click("imgViewLib");
     EXPECT_EQ(asked.count(), 1);
+}
+
+TEST_F(SearchPanelTest, EachButtonStandsOverItsPictureInTheBackground)
+{
+    QList<QWidget *> buttons;
+    for (StateButton *button : panel->findChildren<StateButton *>())
+        buttons << button;
+    EXPECT_EQ(buttons.size(), 7);
+    fixtures::expectButtonsOverTheirPictures(art::searchPanel().background, buttons);
 }

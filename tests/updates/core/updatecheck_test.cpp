@@ -71,6 +71,12 @@ public:
         }
         held.clear();
     }
+    // One request held, and all of it in: a socket released earlier reads no more, and the
+    // client then sends its request again on a connection nobody releases.
+    bool holdsOneWholeRequest() const
+    {
+        return held.size() == 1 && received.value(held.first()).contains("&ver=1");
+    }
     QList<QTcpSocket *> held;
     QHash<QTcpSocket *, QByteArray> received;
 };
@@ -129,8 +135,7 @@ TEST(UpdateCheck, AWakeUpDuringAnExchangeIsLost)
     UpdateCheck check(configFor(gate.url()));
     Watch watch(check);
     check.wake();
-    // The whole request is in before the gate is released: a released socket reads no more.
-    ASSERT_TRUE(waitFor([&] { return gate.held.size() == 1 && gate.received.value(gate.held.first()).contains("&ver=1"); }));
+    ASSERT_TRUE(waitFor([&] { return gate.holdsOneWholeRequest(); }));
     EXPECT_TRUE(check.busy());
     check.wake(); // the first request is still held at the gate
     check.wake();
@@ -211,7 +216,7 @@ TEST(UpdateCheck, AReplyOverTheBoundIsRefused)
     UpdateCheck streamed(config);
     Watch streamedWatch(streamed);
     streamed.wake();
-    ASSERT_TRUE(waitFor([&] { return gate.held.size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return gate.holdsOneWholeRequest(); }));
     gate.release("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + QByteArray(1001, 'x'));
     ASSERT_TRUE(waitFor([&] { return streamedWatch.replies + streamedWatch.failures > 0; }));
     EXPECT_EQ(streamedWatch.failures, 1);
@@ -221,7 +226,7 @@ TEST(UpdateCheck, AReplyOverTheBoundIsRefused)
     UpdateCheck packed(configFor(gate.url()));
     Watch packedWatch(packed);
     packed.wake();
-    ASSERT_TRUE(waitFor([&] { return gate.held.size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return gate.holdsOneWholeRequest(); }));
     gate.release("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 4\r\n\r\nabcd");
     ASSERT_TRUE(waitFor([&] { return packedWatch.replies + packedWatch.failures > 0; }));
     EXPECT_EQ(packedWatch.failures, 1);
@@ -236,7 +241,7 @@ TEST(UpdateCheck, RedirectsAreFollowed)
     UpdateCheck check(configFor(gate.url()));
     Watch watch(check);
     check.wake();
-    ASSERT_TRUE(waitFor([&] { return gate.held.size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return gate.holdsOneWholeRequest(); }));
     gate.release("HTTP/1.1 307 Temporary Redirect\r\nLocation: " + service.requestUrl().toEncoded()
                  + "\r\nContent-Length: 0\r\n\r\n");
     ASSERT_TRUE(waitFor([&] { return watch.replies + watch.failures > 0; }));
@@ -249,7 +254,7 @@ TEST(UpdateCheck, StoppingDuringAnExchangeAbortsIt)
     auto check = std::make_unique<UpdateCheck>(configFor(gate.url()));
     Watch watch(*check);
     check->wake();
-    ASSERT_TRUE(waitFor([&] { return gate.held.size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return gate.holdsOneWholeRequest(); }));
     QTcpSocket *held = gate.held.first();
     check.reset(); // the owner closes while the request is held
     EXPECT_TRUE(waitFor([&] { return held->state() == QAbstractSocket::UnconnectedState; }));
@@ -259,7 +264,7 @@ TEST(UpdateCheck, StoppingDuringAnExchangeAbortsIt)
 
     UpdateCheck stopped(configFor(gate.url()));
     stopped.wake();
-    ASSERT_TRUE(waitFor([&] { return gate.held.size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return gate.holdsOneWholeRequest(); }));
     stopped.stop();
     EXPECT_FALSE(stopped.busy());
     stopped.wake(); // a stopped check takes no more wake-ups
