@@ -15,6 +15,7 @@
 #include "data/libraryhome.h"
 #include "data/librarysettings.h"
 #include "data/ruvoerror.h"
+#include "library/core/library.h"
 #include "search/core/fulltextsearch.h"
 #include "search/core/resulttreemodel.h"
 #include "search/core/querylanguage.h"
@@ -251,7 +252,8 @@ int measure(const QString &homePath, int rounds, int shellRounds, const QStringL
     const LibraryHome home(homePath);
     const QString key = LibrarySettings(home.settingsFile()).databaseKey();
     auto db = LibraryDatabase::open(home.databaseFile(), key);
-    SearchPanel panel(*db, home);
+    Library library(*db, home);
+    SearchPanel panel(library);
     panel.show();
 
     std::printf("Search on %s, %d rounds after a warm-up; times in ms (median / 95th percentile)\n\n",

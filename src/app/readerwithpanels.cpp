@@ -2,34 +2,34 @@
 
 #include "browser/browserpanel.h"
 #include "data/ruvoerror.h"
+#include "library/core/library.h"
 #include "reader/readerpanels.h"
 #include "search/searchpanel.h"
 
 #include <QTimer>
 
-ReaderWithPanels *ReaderWithPanels::make(LibraryDatabase &db, const LibraryHome &home,
-                                         ReaderPage::Building building, QWidget *parent)
+ReaderWithPanels *ReaderWithPanels::make(Library &library, ReaderPage::Building building,
+                                         QWidget *parent)
 {
-    BrowserContents contents = readBrowserContents(db, home.treeFile());
-    auto *page = new ReaderPage(db, home, ReaderPage::Building::Later, parent);
-    auto *joint = new ReaderWithPanels(db, home, std::move(contents), page);
+    BrowserContents contents = library.browserContents();
+    auto *page = new ReaderPage(library, ReaderPage::Building::Later, parent);
+    auto *joint = new ReaderWithPanels(library, std::move(contents), page);
     connect(page, &ReaderPage::panelAreaMade, joint, &ReaderWithPanels::fillPanels);
     if (building == ReaderPage::Building::Now)
         page->completeBuilding();
     return joint;
 }
 
-ReaderWithPanels::ReaderWithPanels(LibraryDatabase &db, const LibraryHome &home,
-                                   BrowserContents contents, ReaderPage *page)
-    : QObject(page), m_db(db), m_home(home), m_contents(std::move(contents)), m_page(page)
+ReaderWithPanels::ReaderWithPanels(Library &library, BrowserContents contents, ReaderPage *page)
+    : QObject(page), m_libraryData(library), m_contents(std::move(contents)), m_page(page)
 {
 }
 
 void ReaderWithPanels::fillPanels(ReaderPanels *area)
 {
-    m_library = new BrowserPanel(std::move(*m_contents), m_db, m_home);
+    m_library = new BrowserPanel(std::move(*m_contents), m_libraryData);
     m_contents.reset();
-    m_search = new SearchPanel(m_db, m_home);
+    m_search = new SearchPanel(m_libraryData);
     m_library->setObjectName(QStringLiteral("pnlViewLib"));
     m_search->setObjectName(QStringLiteral("pnlSearch"));
 
@@ -63,7 +63,7 @@ void ReaderWithPanels::reloadLibrary()
         if (m_library)
             m_library->reloadLists();
         else if (m_contents)
-            m_contents = readBrowserContents(m_db, m_home.treeFile());
+            m_contents = m_libraryData.browserContents();
     } catch (const RuvoError &error) {
         m_page->showMessage(QMessageBox::Warning, error.text());
     }

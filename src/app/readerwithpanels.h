@@ -8,7 +8,7 @@
 #include <optional>
 
 class BrowserPanel;
-class LibraryDatabase;
+class Library;
 class ReaderPanels;
 class SearchPanel;
 
@@ -23,8 +23,8 @@ class ReaderWithPanels : public QObject
 public:
     // Reads the publication lists at once and throws RuvoError when the library cannot be
     // listed; the page's widgets and the panels are made at once or later (`building`).
-    static ReaderWithPanels *make(LibraryDatabase &db, const LibraryHome &home,
-                                  ReaderPage::Building building, QWidget *parent = nullptr);
+    static ReaderWithPanels *make(Library &library, ReaderPage::Building building,
+                                  QWidget *parent = nullptr);
 
     ReaderPage *page() const { return m_page; }
     // Null until the page has made its widgets.
@@ -36,12 +36,10 @@ public:
     void reloadLibrary();
 
 private:
-    ReaderWithPanels(LibraryDatabase &db, const LibraryHome &home, BrowserContents contents,
-                     ReaderPage *page);
+    ReaderWithPanels(Library &library, BrowserContents contents, ReaderPage *page);
     void fillPanels(ReaderPanels *area);
 
-    LibraryDatabase &m_db;
-    const LibraryHome m_home;
+    Library &m_libraryData;
     std::optional<BrowserContents> m_contents; // until the panels are made
     ReaderPage *m_page;
     BrowserPanel *m_library = nullptr;

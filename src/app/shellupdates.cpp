@@ -1,6 +1,6 @@
 #include "app/shellupdates.h"
 
-#include "updates/core/installedupdates.h"
+#include "library/core/library.h"
 #include "updates/core/updatelistmodel.h"
 #include "updates/core/updatereply.h"
 #include "updates/updatedialog.h"
@@ -8,10 +8,10 @@
 
 #include <QWidget>
 
-ShellUpdates::ShellUpdates(LibraryDatabase &db, StateButton *updateButton, QWidget *dialogParent,
+ShellUpdates::ShellUpdates(const Library &library, StateButton *updateButton, QWidget *dialogParent,
                            UpdateSchedule::CheckFactory checks, int intervalMs,
                            const AutoUpdateSetting &setting)
-    : m_db(db),
+    : m_library(library),
       m_button(updateButton),
       m_dialogParent(dialogParent),
       m_setting(setting),
@@ -40,7 +40,7 @@ void ShellUpdates::stop()
 
 int ShellUpdates::buildList()
 {
-    m_list->setRows(updatereply::parse(m_reply, installedUpdateNumbers(m_db)));
+    m_list->setRows(updatereply::parse(m_reply, m_library.installedUpdateNumbers()));
     const int rows = m_list->rowCount();
     Q_EMIT listBuilt(rows);
     return rows;

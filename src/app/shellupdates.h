@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QPointer>
 
-class LibraryDatabase;
+class Library;
 class StateButton;
 class UpdateListModel;
 class QWidget;
@@ -20,7 +20,7 @@ class ShellUpdates : public QObject
 {
     Q_OBJECT
 public:
-    ShellUpdates(LibraryDatabase &db, StateButton *updateButton, QWidget *dialogParent,
+    ShellUpdates(const Library &library, StateButton *updateButton, QWidget *dialogParent,
                  UpdateSchedule::CheckFactory checks, int intervalMs,
                  const AutoUpdateSetting &setting);
     ~ShellUpdates() override;
@@ -53,7 +53,7 @@ private:
     void replyArrived(const QByteArray &reply);
     int buildList();
 
-    LibraryDatabase &m_db;
+    const Library &m_library;
     QPointer<StateButton> m_button;
     QWidget *m_dialogParent;
     AutoUpdateSetting m_setting;

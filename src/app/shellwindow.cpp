@@ -6,6 +6,7 @@
 #include "app/readerwithpanels.h"
 #include "app/shellcapture.h"
 #include "app/shellupdates.h"
+#include "library/core/library.h"
 #include "look/artwork.h"
 #include "notes/noteeditorpage.h"
 #include "notes/savetonotedialog.h"
@@ -23,8 +24,7 @@
 #include <QScreen>
 #include <QTimer>
 
-ShellWindow::ShellWindow(const ShellContent &content, LibraryDatabase &db,
-                         const LibraryHome &home, QWidget *parent)
+ShellWindow::ShellWindow(const ShellContent &content, Library &library, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       m_strip(new DragPicture(this)),
       m_minimise(new StateButton(this)),
@@ -53,13 +53,13 @@ ShellWindow::ShellWindow(const ShellContent &content, LibraryDatabase &db,
 
     m_pages->setGeometry(0, 30, 1024, 698);
     // The save-to-note dialog is made once, before the pages, and shown for every capture.
-    m_saveToNote = new SaveToNoteDialog(db, this);
+    m_saveToNote = new SaveToNoteDialog(library, this);
     // The pages in the order of their making; each lives until the program ends.
     // The reader page's widgets are made once the front page has been painted (below).
-    m_readerWithPanels = ReaderWithPanels::make(db, home, ReaderPage::Building::Later);
+    m_readerWithPanels = ReaderWithPanels::make(library, ReaderPage::Building::Later);
     m_reader = m_readerWithPanels->page();
     addPage(m_reader);
-    m_noteEditor = new NoteEditorPage(&db, home.notesFolder());
+    m_noteEditor = new NoteEditorPage(library.notes(), library.home().notesFolder());
     addPage(m_noteEditor);
     connect(m_reader, &ReaderPage::notesRequested, this, &ShellWindow::openNotes);
     m_capture = new ShellCapture(m_reader, m_saveToNote, m_noteEditor, this);

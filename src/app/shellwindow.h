@@ -9,8 +9,7 @@ class DragPicture;
 class FrontPage;
 class HelpPage;
 class HotSpot;
-class LibraryDatabase;
-class LibraryHome;
+class Library;
 class NoteEditorPage;
 class PageContainer;
 class ReaderPage;
@@ -37,9 +36,8 @@ class ShellWindow : public QWidget
 public:
     static constexpr QSize windowSize{1024, 728};
 
-    // The reader page reads the library through `db` and its files under `home`.
-    ShellWindow(const ShellContent &content, LibraryDatabase &db, const LibraryHome &home,
-                QWidget *parent = nullptr);
+    // The pages read the library through `library`, which must outlive the window.
+    ShellWindow(const ShellContent &content, Library &library, QWidget *parent = nullptr);
 
     PageContainer *pages() const { return m_pages; }
     ReaderPage *readerPage() const { return m_reader; }

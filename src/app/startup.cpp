@@ -9,6 +9,7 @@
 #include "data/librarysettings.h"
 #include "data/openlibrary.h"
 #include "data/ruvoerror.h"
+#include "library/core/library.h"
 #include "look/artwork.h"
 #include "look/resources.h"
 #include "look/theme.h"
@@ -105,6 +106,7 @@ void RuvoSession::finish()
 {
     m_updates.reset(); // no request outlives the shell
     m_shell.reset(); // the pages go with the shell, unasked
+    m_library.reset();
     m_database.reset();
 }
 
@@ -121,28 +123,19 @@ StartupOutcome RuvoSession::start()
         if (early.databaseError)
             throw RuvoError(*early.databaseError);
         m_database = std::move(early.database);
+        m_library = std::make_unique<Library>(*m_database, m_options.home);
     };
     // The update dialog, once it exists, is made here, before the version check.
-    steps.readVersion = [this]() -> std::optional<VersionRow> {
-        Statement query = m_database->prepare(QStringLiteral("select * from ver limit 1"));
-        if (!query.next())
-            return std::nullopt;
-        const int dbver = query.columnIndex(QStringLiteral("dbver"));
-        const int ver = query.columnIndex(QStringLiteral("ver"));
-        if (dbver < 0 || ver < 0)
-            throw RuvoError(QStringLiteral("جدول ver ستون‌های dbver و ver را ندارد"));
-        return VersionRow{query.text(dbver), query.text(ver)};
-    };
+    steps.readVersion = [this] { return m_library->version(); };
     steps.buildWindows = [this](const QString &dbVer) {
         m_dbVer = dbVer;
         // The shell makes the save-to-note dialog, then the pages. The reader page keeps the
         // current-publication buffer and makes the full-screen view.
         m_shell = std::make_unique<ShellWindow>(
-            ShellContent{m_options.home.aboutDocument(), art::userGuideText()}, *m_database,
-            m_options.home);
+            ShellContent{m_options.home.aboutDocument(), art::userGuideText()}, *m_library);
         // The update check starts once the front page is up: the library and dbVer are ready.
         m_updates = std::make_unique<ShellUpdates>(
-            *m_database, m_shell->frontPage()->updateButton(), m_shell.get(),
+            *m_library, m_shell->frontPage()->updateButton(), m_shell.get(),
             updateChecks(m_options, dbVer), m_options.updateIntervalMs,
             AutoUpdateSetting(m_options.userSettingsFile));
         m_updates->setInstallSetup([options = m_options] { return installSetup(options); });

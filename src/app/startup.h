@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class Library;
 class LibraryDatabase;
 class QApplication;
 class QCoreApplication;
@@ -65,12 +66,14 @@ public:
     ShellWindow *shell() const { return m_shell.get(); }
     ShellUpdates *updates() const { return m_updates.get(); }
     LibraryDatabase *database() const { return m_database.get(); }
+    Library *library() const { return m_library.get(); }
     QString dbVer() const { return m_dbVer; }
 
 private:
     Options m_options;
     std::future<EarlyChecks> m_early;
     std::unique_ptr<LibraryDatabase> m_database;
+    std::unique_ptr<Library> m_library; // the pages' view of m_database
     std::unique_ptr<ShellWindow> m_shell;
     std::unique_ptr<ShellUpdates> m_updates;
     QString m_dbVer;

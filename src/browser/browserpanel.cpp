@@ -7,6 +7,7 @@
 #include "browser/publicationtreeview.h"
 #include "data/libraryhome.h"
 #include "data/ruvoerror.h"
+#include "library/core/library.h"
 #include "look/artwork.h"
 #include "look/readerartwork.h"
 #include "look/theme.h"
@@ -67,14 +68,13 @@ bool isUpKey(int key)
 
 } // namespace
 
-BrowserPanel::BrowserPanel(LibraryDatabase &db, const LibraryHome &home, QWidget *parent)
-    : BrowserPanel(readBrowserContents(db, home.treeFile()), db, home, parent)
+BrowserPanel::BrowserPanel(Library &library, QWidget *parent)
+    : BrowserPanel(library.browserContents(), library, parent)
 {
 }
 
-BrowserPanel::BrowserPanel(BrowserContents contents, LibraryDatabase &db, const LibraryHome &home,
-                           QWidget *parent)
-    : QWidget(parent), m_db(db)
+BrowserPanel::BrowserPanel(BrowserContents contents, Library &library, QWidget *parent)
+    : QWidget(parent), m_library(library)
 {
     setObjectName(QStringLiteral("pnlViewLib"));
     setFixedSize(art::browser::size);
@@ -89,7 +89,7 @@ BrowserPanel::BrowserPanel(BrowserContents contents, LibraryDatabase &db, const 
 
     buildViews(std::move(contents));
     buildViewButtons();
-    buildFindControls(home); // last: the history drop-down lies over the box
+    buildFindControls(library.home()); // last: the history drop-down lies over the box
     m_blend = new BlendTransition(this, kBlendMs, this);
 }
 
@@ -190,7 +190,7 @@ void BrowserPanel::fillList(PublicationListView *list, const QVector<Publication
 
 void BrowserPanel::reloadLists()
 {
-    const PublicationLists entries = readPublicationLists(m_db);
+    const PublicationLists entries = m_library.publicationLists();
     for (const PublicationKind kind : allPublicationKinds) {
         PublicationListView *list = m_lists[size_t(kindIndex(kind))];
         fillList(list, entries[size_t(kindIndex(kind))]);
@@ -308,7 +308,7 @@ void BrowserPanel::openFromNode(qint32 tag)
     if (!m_nodedPublications) {
         WaitCursor wait; // without the node index this reads past every stored PDF
         try {
-            m_nodedPublications = readNodedPublications(m_db);
+            m_nodedPublications = m_library.nodedPublications();
         } catch (const RuvoError &) {
             Q_EMIT nodeLookupFailed(); // asked again at the next opening
             return;

@@ -11,7 +11,7 @@ class BlendTransition;
 class BoxScrollCoupler;
 class HistoryCombo;
 class ImageScrollbar;
-class LibraryDatabase;
+class Library;
 class LibraryHome;
 class PublicationListView;
 class PublicationTreeView;
@@ -34,10 +34,9 @@ public:
     // When the publications cannot be read RuvoError is thrown with the text the page shows
     // before it ends the program. A subject tree file that cannot be read leaves the tree empty
     // and is told by treeError(); the rest works.
-    BrowserPanel(LibraryDatabase &db, const LibraryHome &home, QWidget *parent = nullptr);
-    // The same with contents read beforehand (readBrowserContents); throws nothing.
-    BrowserPanel(BrowserContents contents, LibraryDatabase &db, const LibraryHome &home,
-                 QWidget *parent = nullptr);
+    explicit BrowserPanel(Library &library, QWidget *parent = nullptr);
+    // The same with contents read beforehand (Library::browserContents); throws nothing.
+    BrowserPanel(BrowserContents contents, Library &library, QWidget *parent = nullptr);
     ~BrowserPanel() override;
 
     // The first activation of the reader page opens the selected entry of the books list, as a
@@ -100,7 +99,7 @@ private:
     QWidget *m_box = nullptr;
     std::array<PublicationListView *, 4> m_lists{};
     PublicationTreeView *m_tree = nullptr;
-    LibraryDatabase &m_db;
+    Library &m_library;
     // Which publication each tree node opens, read on the first opening from the tree: the
     // query reads past every stored PDF unless the library has the node index.
     std::optional<QVector<NodedPublication>> m_nodedPublications;

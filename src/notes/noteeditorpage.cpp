@@ -1,6 +1,5 @@
 #include "notes/noteeditorpage.h"
 
-#include "data/librarydatabase.h"
 #include "data/ruvoerror.h"
 #include "look/artwork.h"
 #include "look/theme.h"
@@ -85,11 +84,9 @@ QString NoteEditorPage::footnotePlaceholder()
     return QStringLiteral("(پاورقی انتخاب نشده است.)");
 }
 
-NoteEditorPage::NoteEditorPage(LibraryDatabase *db, const QString &notesFolder, QWidget *parent)
-    : ShellPage(PageId::NoteEditor, parent), m_db(db), m_notesFolder(notesFolder)
+NoteEditorPage::NoteEditorPage(NoteStore &notes, const QString &notesFolder, QWidget *parent)
+    : ShellPage(PageId::NoteEditor, parent), m_store(notes), m_notesFolder(notesFolder)
 {
-    if (m_db)
-        m_store = std::make_unique<NoteStore>(*m_db);
     m_prompts.ask = [this](const QString &caption, const QString &question) {
         return askYesNoCancel(this, question, caption);
     };
@@ -101,9 +98,7 @@ NoteEditorPage::NoteEditorPage(LibraryDatabase *db, const QString &notesFolder, 
         return c.isValid() ? std::optional<QColor>(c) : std::nullopt;
     };
     m_prompts.chooseNote = [this](std::optional<qint64> openNote) -> std::optional<QString> {
-        if (!m_store)
-            return std::nullopt;
-        NotesListDialog dialog(*m_store, openNote, this);
+        NotesListDialog dialog(m_store, openNote, this);
         dialog.exec();
         return dialog.chosenTitle();
     };
@@ -241,9 +236,9 @@ void NoteEditorPage::buildTools()
     connect(m_tools[Tool::Open], &StateButton::clicked, this, [this] {
         hideLists();
         const auto title = m_prompts.chooseNote(m_rowId);
-        if (!title || !m_store)
+        if (!title)
             return;
-        if (const auto row = m_store->findByTitle(*title))
+        if (const auto row = m_store.findByTitle(*title))
             openNote(*row);
     });
     connect(m_tools[Tool::Save], &StateButton::clicked, this, &NoteEditorPage::save);
@@ -351,7 +346,7 @@ void NoteEditorPage::focusActiveEditor()
 
 bool NoteEditorPage::hasNotes() const
 {
-    return m_store && m_store->count() > 0;
+    return m_store.count() > 0;
 }
 
 void NoteEditorPage::resetDocument()
@@ -375,11 +370,11 @@ void NoteEditorPage::loadDocument(const NoteDocument &note)
 
 bool NoteEditorPage::openNote(qint64 rowId)
 {
-    if (!m_store || !confirmLeaving())
+    if (!confirmLeaving())
         return false;
     std::optional<StoredNote> stored;
     try {
-        stored = m_store->read(rowId);
+        stored = m_store.read(rowId);
     } catch (const RuvoError &) {
     }
     if (!stored)
@@ -398,12 +393,10 @@ bool NoteEditorPage::openNote(qint64 rowId)
 
 bool NoteEditorPage::openNewest()
 {
-    if (!m_store)
-        return false;
     // The note open last stays the current one while it exists.
-    if (m_rowId && m_store->read(*m_rowId))
+    if (m_rowId && m_store.read(*m_rowId))
         return openNote(*m_rowId);
-    const auto newest = m_store->newest();
+    const auto newest = m_store.newest();
     return newest && openNote(*newest);
 }
 
@@ -412,9 +405,9 @@ bool NoteEditorPage::save()
     commitFootnote();
     bool written = false;
     // A note that could not be read is never overwritten by what the editor shows instead.
-    if (m_store && m_rowId && !m_unreadable) {
+    if (m_rowId && !m_unreadable) {
         try {
-            written = m_store->save(*m_rowId, writeStoredNote(document()));
+            written = m_store.save(*m_rowId, writeStoredNote(document()));
         } catch (const RuvoError &) {
             written = false;
         }
@@ -449,12 +442,12 @@ void NoteEditorPage::deleteNote()
         return;
     const qint64 gone = *m_rowId;
     try {
-        m_store->remove(gone);
+        m_store.remove(gone);
     } catch (const RuvoError &error) {
         m_prompts.tell(QMessageBox::Critical, QString(), error.text());
         return;
     }
-    const auto next = m_store->neighbourOf(gone);
+    const auto next = m_store.neighbourOf(gone);
     // The deleted note's edits have nowhere to go.
     m_body->document()->setModified(false);
     m_rowId.reset();

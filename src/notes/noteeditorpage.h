@@ -14,7 +14,6 @@
 #include <map>
 #include <optional>
 
-class LibraryDatabase;
 class QLabel;
 class QListWidget;
 class QSplitter;
@@ -42,7 +41,7 @@ public:
     };
 
     // notesFolder is where exports go; it is made when missing (a message when that fails).
-    NoteEditorPage(LibraryDatabase *db, const QString &notesFolder, QWidget *parent = nullptr);
+    NoteEditorPage(NoteStore &notes, const QString &notesFolder, QWidget *parent = nullptr);
     ~NoteEditorPage() override;
 
     void setPrompts(const Prompts &prompts);
@@ -116,8 +115,7 @@ private:
     void focusActiveEditor();
     void leave();
 
-    LibraryDatabase *m_db;
-    std::unique_ptr<NoteStore> m_store;
+    NoteStore &m_store;
     Prompts m_prompts;
     QString m_notesFolder;
     bool m_notesFolderUsable = false;

@@ -1,11 +1,10 @@
 #include "notes/savetonotedialog.h"
 
 #include "data/ruvoerror.h"
+#include "library/core/library.h"
 #include "look/theme.h"
-#include "notes/core/capturesaving.h"
 #include "notes/core/capturetext.h"
 #include "notes/core/citation.h"
-#include "notes/core/notestore.h"
 #include "notes/savetonoteart.h"
 #include "widgets/dragpicture.h"
 #include "widgets/messagebox.h"
@@ -52,9 +51,9 @@ Button *choice(QWidget *parent, const QRect &where, const QString &text, const Q
 
 } // namespace
 
-SaveToNoteDialog::SaveToNoteDialog(LibraryDatabase &db, QWidget *parent)
+SaveToNoteDialog::SaveToNoteDialog(Library &library, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      m_db(db),
+      m_library(library),
       m_picture(new DragPicture(this)),
       m_close(new StateButton(this)),
       m_name(new QLineEdit(this)),
@@ -171,7 +170,7 @@ void SaveToNoteDialog::fillNames()
     m_list->clear();
     QStringList names;
     try {
-        for (const NoteListEntry &entry : NoteStore(m_db).list())
+        for (const NoteListEntry &entry : m_library.notes().list())
             names.push_back(entry.title);
     } catch (const RuvoError &) {
         // Without the list the reader can still type a name.
@@ -225,7 +224,7 @@ bool SaveToNoteDialog::save()
     CaptureSaveResult result;
     try {
         WaitCursor wait;
-        result = saveCapture(m_db, capture);
+        result = m_library.saveCapture(capture);
     } catch (const RuvoError &) {
         message(QMessageBox::Critical, saveFailedText());
         return false;

@@ -9,7 +9,7 @@
 #include <optional>
 
 class DragPicture;
-class LibraryDatabase;
+class Library;
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
@@ -24,7 +24,7 @@ class SaveToNoteDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit SaveToNoteDialog(LibraryDatabase &db, QWidget *parent = nullptr);
+    explicit SaveToNoteDialog(Library &library, QWidget *parent = nullptr);
 
     // The hand-over before each showing: the captured text (captureText()), the page it was
     // taken from and the publication it was taken from.
@@ -75,7 +75,7 @@ private:
     void fillNames();
     void message(QMessageBox::Icon icon, const QString &text);
 
-    LibraryDatabase &m_db;
+    Library &m_library;
     QString m_note;
     int m_page = 0;
     OpenBookInfo m_book;

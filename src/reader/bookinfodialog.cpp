@@ -1,7 +1,7 @@
 #include "reader/bookinfodialog.h"
 
-#include "data/librarydatabase.h"
 #include "data/ruvoerror.h"
+#include "library/core/library.h"
 #include "look/readerartwork.h"
 #include "look/theme.h"
 #include "widgets/dragpicture.h"
@@ -111,11 +111,11 @@ BookInfoDialog::BookInfoDialog(const BookInformation &info, QWidget *parent)
     connect(m_exit, &StateButton::clicked, this, &QDialog::close);
 }
 
-bool BookInfoDialog::open(const LibraryDatabase &db, qint64 key, QWidget *parent)
+bool BookInfoDialog::open(const Library &library, qint64 key, QWidget *parent)
 {
     std::optional<BookInformation> info;
     try {
-        info = readBookInformation(db, key);
+        info = library.bookInformation(key);
     } catch (const RuvoError &error) {
         showMessageBox(parent, QMessageBox::Critical, error.text());
         return false;

@@ -5,7 +5,7 @@
 #include <QDialog>
 
 class DragPicture;
-class LibraryDatabase;
+class Library;
 class QLabel;
 class StateButton;
 
@@ -20,7 +20,7 @@ public:
     // Shows the dialog modally for the publication `key` and destroys it when it closes.
     // Nothing is shown when no publication has that key; a database error is reported in a
     // message box. Answers whether the dialog was shown.
-    static bool open(const LibraryDatabase &db, qint64 key, QWidget *parent);
+    static bool open(const Library &library, qint64 key, QWidget *parent);
 
     QString caption() const;
     QString shownTitle() const;

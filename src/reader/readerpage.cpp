@@ -1,8 +1,8 @@
 #include "reader/readerpage.h"
 
-#include "data/librarydatabase.h"
 #include "data/libraryhome.h"
 #include "data/persiandigits.h"
+#include "library/core/library.h"
 #include "look/artwork.h"
 #include "look/readerartwork.h"
 #include "look/theme.h"
@@ -100,10 +100,9 @@ struct ReaderPage::Parts
     QLabel *markingNote = nullptr;
 };
 
-ReaderPage::ReaderPage(LibraryDatabase &db, const LibraryHome &home, Building building, QWidget *parent)
+ReaderPage::ReaderPage(Library &library, Building building, QWidget *parent)
     : ShellPage(PageId::Reader, parent),
-      m_db(db),
-      m_home(home)
+      m_library(library)
 {
     if (building == Building::Now)
         completeBuilding();
@@ -164,7 +163,7 @@ ReaderPage::Parts &ReaderPage::parts()
     followZoom(p.view, p.zoomList, p.controls.zoomLabel);
 
     // The second view of the same publication, made once and shown again and again.
-    p.fullView = new FullScreenView(QFileInfo(m_home.databaseFile()).absolutePath(), this);
+    p.fullView = new FullScreenView(QFileInfo(m_library.home().databaseFile()).absolutePath(), this);
     connect(p.fullView, &FullScreenView::informationRequested, this, &ReaderPage::showBookInformation);
     connect(p.fullView, &FullScreenView::captureRequested, this, &ReaderPage::captureRequested);
 
@@ -226,7 +225,7 @@ void ReaderPage::loadpdf(qint64 idx)
 {
     Parts &p = parts();
     m_searchIdx = idx;
-    PublicationOpening opening = openPublication(m_db, idx);
+    PublicationOpening opening = m_library.openPublication(idx);
     switch (opening.outcome) {
     case PublicationOpening::Outcome::NoPdf:
         // The empty view, the labels and the information dialog all speak of the publication
@@ -358,7 +357,7 @@ void ReaderPage::showBookInformation(QWidget *over)
 {
     // The publication whose labels are shown: after a failed opening that is still the one
     // shown before, not the key asked for.
-    BookInfoDialog::open(m_db, m_info.id, over);
+    BookInfoDialog::open(m_library, m_info.id, over);
 }
 
 void ReaderPage::showLibraryPanel()

@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-class LibraryDatabase;
+class Library;
 class PdfView;
 class ReaderPanels;
 
@@ -33,8 +33,8 @@ public:
     // completeBuilding() asks; the page's first show and every opening do at the latest.
     enum class Building { Now, Later };
 
-    ReaderPage(LibraryDatabase &db, const LibraryHome &home, Building building = Building::Now,
-               QWidget *parent = nullptr);
+    explicit ReaderPage(Library &library, Building building = Building::Now,
+                        QWidget *parent = nullptr);
     ~ReaderPage() override;
 
     void setVisible(bool visible) override;
@@ -119,8 +119,7 @@ private:
     void showMarks(int page, HitMarker::Outcome outcome, const QVector<QRectF> &boxes);
     void applyMarks(int page, const QVector<QRectF> &boxes);
 
-    LibraryDatabase &m_db;
-    const LibraryHome m_home;
+    Library &m_library;
     std::unique_ptr<Parts> m_parts;
     bool m_building = false;
     bool m_picturesDrawn = false;

@@ -1,12 +1,12 @@
 #include "search/searchpanel.h"
 
-#include "data/librarydatabase.h"
 #include "data/libraryhome.h"
-#include "data/librarysettings.h"
 #include "data/ruvoerror.h"
+#include "library/core/library.h"
 #include "look/theme.h"
 #include "search/contextview.h"
 #include "search/core/fulltextsearch.h"
+#include "search/core/pagecontext.h"
 #include "search/core/querylanguage.h"
 #include "widgets/historycombo.h"
 #include "widgets/messagebox.h"
@@ -39,15 +39,6 @@ public:
     }
 };
 
-SearchSession::OpenConnection connectionTo(const LibraryHome &home)
-{
-    const QString file = home.databaseFile();
-    const QString settings = home.settingsFile();
-    return [file, settings] {
-        return LibraryDatabase::open(file, LibrarySettings(settings).databaseKey());
-    };
-}
-
 QString colourName(const QColor &colour)
 {
     return colour.name(QColor::HexRgb);
@@ -78,14 +69,17 @@ QString viewStyle()
 
 } // namespace
 
-SearchPanel::SearchPanel(LibraryDatabase &db, const LibraryHome &home, QWidget *parent)
-    : QWidget(parent), m_db(db), m_session(connectionTo(home)), m_pageText(db)
+SearchPanel::SearchPanel(Library &library, QWidget *parent)
+    : QWidget(parent),
+      m_library(library),
+      m_session(library.searchConnection()),
+      m_pageText(library.hitPageText())
 {
     setObjectName(QStringLiteral("pnlSearch"));
     setFixedSize(art::search::size);
     setLayoutDirection(Qt::RightToLeft);
     buildResultViews();
-    buildControls(home);
+    buildControls(library.home());
 
     m_contextRefresh.setSingleShot(true);
     m_contextRefresh.setInterval(0);
@@ -285,7 +279,7 @@ void SearchPanel::showResults(const SearchResults &results)
 {
     setBusy(false);
     try {
-        m_contexts = std::make_unique<FullTextSearch>(m_db, results.matchExpression);
+        m_contexts = m_library.hitContexts(results.matchExpression);
     } catch (const RuvoError &) {
         m_contexts.reset(); // the worker ran the same expression; this cannot fail in practice
     }
@@ -355,7 +349,7 @@ void SearchPanel::showCurrentContext()
     try {
         const SearchHit &hit = m_results.hit(current.row());
         QVector<ContextFragment> fragments =
-            displayContext(m_pageText.pageText(hit.bookId, hit.pageNo), m_contextWords);
+            displayContext(m_pageText->pageText(hit.bookId, hit.pageNo), m_contextWords);
         if (fragments.isEmpty())
             fragments = contextFragments(m_contexts->context(hit));
         m_context->showContext(fragments);

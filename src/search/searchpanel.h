@@ -2,7 +2,6 @@
 
 #include "look/searchartwork.h"
 #include "search/core/hitwords.h"
-#include "search/core/pagecontext.h"
 #include "search/core/resulttreemodel.h"
 #include "search/core/searchresultmodel.h"
 #include "search/core/searchsession.h"
@@ -16,7 +15,8 @@
 class ContextView;
 class FullTextSearch;
 class HistoryCombo;
-class LibraryDatabase;
+class HitPageText;
+class Library;
 class LibraryHome;
 class QLabel;
 class QLineEdit;
@@ -39,7 +39,7 @@ class SearchPanel : public QWidget
 {
     Q_OBJECT
 public:
-    SearchPanel(LibraryDatabase &db, const LibraryHome &home, QWidget *parent = nullptr);
+    explicit SearchPanel(Library &library, QWidget *parent = nullptr);
     ~SearchPanel() override;
 
     // The last search's match expression, also of one that was refused (a lone "*").
@@ -82,7 +82,7 @@ private:
     void openHit(int row);
     void typeOperator(QChar op);
 
-    LibraryDatabase &m_db;
+    Library &m_library;
     // Drawn on the panel's first show: the panel is made at start-up, hidden.
     art::SearchPanelArt m_art;
     std::vector<std::pair<StateButton *, ButtonPictures art::SearchPanelArt::*>> m_artButtons;
@@ -91,7 +91,7 @@ private:
     ResultTreeModel m_treeModel;
     std::unique_ptr<FullTextSearch> m_contexts;
     // The context in the page's own words; the index's snippet where the page cannot be read.
-    HitPageText m_pageText;
+    std::unique_ptr<HitPageText> m_pageText;
     HitWords m_contextWords; // the words of the search whose hits are shown
     QVector<SearchHit> m_searchOrder; // the hits as the search gave them, for the tree
     bool m_busy = false;

@@ -22,8 +22,7 @@ TEST(ShellWithDamagedTree, TheFirstPressOfTheLibraryButtonOpensTheReader)
     tree.write(QByteArray(300, '\x7f'));
     tree.close();
 
-    ShellWindow window(ShellContent{QString(), QStringLiteral("<p>راهنما</p>")}, *library.db,
-                       library.home);
+    ShellWindow window(ShellContent{QString(), QStringLiteral("<p>راهنما</p>")}, *library.facade);
     QStringList told;
     QTimer answer;
     answer.setInterval(10);

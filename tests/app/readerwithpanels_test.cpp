@@ -44,7 +44,7 @@ struct LibraryWithTree : fixtures::TempLibrary
 std::unique_ptr<ReaderPage> makePage(fixtures::TempLibrary &library, ReaderWithPanels **joint = nullptr,
                                      ReaderPage::Building building = ReaderPage::Building::Now)
 {
-    ReaderWithPanels *made = ReaderWithPanels::make(*library.db, library.home, building);
+    ReaderWithPanels *made = ReaderWithPanels::make(*library.facade, building);
     if (joint)
         *joint = made;
     std::unique_ptr<ReaderPage> page(made->page());

@@ -22,8 +22,8 @@ struct Capture : ::testing::Test
 {
     fixtures::TempLibrary library;
     ReaderPage *reader;
-    NoteEditorPage editor{library.db.get(), library.home.notesFolder()};
-    SaveToNoteDialog dialog{*library.db};
+    NoteEditorPage editor{library.facade->notes(), library.home.notesFolder()};
+    SaveToNoteDialog dialog{*library.facade};
     ShellCapture capture;
     std::vector<std::pair<QMessageBox::Icon, QString>> messages;
     std::vector<QString> shown; // what the dialog was given
@@ -31,7 +31,7 @@ struct Capture : ::testing::Test
 
     Capture()
         : reader((writeNodeFileAt(library.home.treeFile(), {}),
-                  new ReaderPage(*library.db, library.home))),
+                  new ReaderPage(*library.facade))),
           capture(reader, &dialog, &editor)
     {
         reader->resize(1024, 698);

@@ -38,7 +38,7 @@ struct Shell
     QSignalSpy switched{window.pages(), &PageContainer::switched};
 
     explicit Shell(const QString &guide = QStringLiteral("<p>راهنما</p>"))
-        : window(ShellContent{QString(), guide}, *library.db, library.home)
+        : window(ShellContent{QString(), guide}, *library.facade)
     {
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));

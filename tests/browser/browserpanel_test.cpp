@@ -37,7 +37,7 @@ protected:
     BrowserPanel &panel()
     {
         if (!m_panel) {
-            m_panel = std::make_unique<BrowserPanel>(*library.db, library.home);
+            m_panel = std::make_unique<BrowserPanel>(*library.facade);
             m_panel->show();
             m_spy = std::make_unique<QSignalSpy>(m_panel.get(), &BrowserPanel::publicationActivated);
         }
@@ -281,7 +281,7 @@ TEST_F(BrowserPanelTest, AnUnreadableTreeFileLeavesTheTreeEmptyAndTheListsWorkin
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(*c.bytes);
         }
-        BrowserPanel browser(*library.db, library.home);
+        BrowserPanel browser(*library.facade);
         QSignalSpy opened(&browser, &BrowserPanel::publicationActivated);
         EXPECT_FALSE(browser.treeError().isEmpty()) << c.name;
         auto *view = browser.findChild<PublicationTreeView *>(QStringLiteral("tree"));
@@ -298,7 +298,7 @@ TEST_F(BrowserPanelTest, AListThatCannotBeFilledStopsTheProgramWithItsMessage)
 {
     library.db->exec(QStringLiteral("drop table books"));
     try {
-        BrowserPanel browser(*library.db, library.home);
+        BrowserPanel browser(*library.facade);
         FAIL() << "the panel was made without its lists";
     } catch (const RuvoError &error) {
         EXPECT_EQ(error.text(), BrowserPanel::listQueryFailedText());

@@ -89,7 +89,8 @@ TEST(CaptureEndToEnd, APassageOfTheContinuousViewIsSavedWithItsOwnPage)
     ASSERT_TRUE(copySampleHome(dir.path())) << "the sample library (ctest -R sample_library) is missing";
     const LibraryHome home(dir.path());
     std::unique_ptr<LibraryDatabase> db = openLibrary(home);
-    ShellWindow shell(ShellContent{home.aboutDocument(), QString()}, *db, home);
+    Library library(*db, home);
+    ShellWindow shell(ShellContent{home.aboutDocument(), QString()}, library);
     shell.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&shell));
     ReaderPage *reader = shell.readerPage();

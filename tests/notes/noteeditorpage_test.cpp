@@ -32,7 +32,7 @@ NoteDocument noteWith(const QString &text, int size = 12)
 class NoteEditorPageTest : public testing::Test
 {
 protected:
-    NoteEditorPageTest() : store(*lib.db), page(lib.db.get(), lib.home.notesFolder())
+    NoteEditorPageTest() : store(*lib.db), page(store, lib.home.notesFolder())
     {
         page.resize(1024, 698);
         NoteEditorPage::Prompts prompts;
@@ -252,9 +252,9 @@ TEST(NoteEditorPageFolder, AFolderThatCannotBeMadeDoesNotStopThePage)
     QFile blocker(lib.dir.filePath(QStringLiteral("file")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    NoteEditorPage page(lib.db.get(), lib.dir.filePath(QStringLiteral("file/Note")));
+    NoteEditorPage page(lib.facade->notes(), lib.dir.filePath(QStringLiteral("file/Note")));
     EXPECT_FALSE(page.notesFolderUsable());
-    NoteEditorPage usable(lib.db.get(), lib.home.notesFolder());
+    NoteEditorPage usable(lib.facade->notes(), lib.home.notesFolder());
     EXPECT_TRUE(usable.notesFolderUsable());
     EXPECT_TRUE(QDir(lib.home.notesFolder()).exists());
 }

@@ -21,7 +21,7 @@ TEST(NoteEditorPrint, ThePrintButtonPreviewsTheOpenNoteUnderItsTitle)
     const qint64 row = store.create(QStringLiteral("یادداشت چاپی"),
                                     writeStoredNote(richnote::everyProperty()),
                                     QDateTime(QDate(2024, 3, 20), QTime(10, 0)));
-    NoteEditorPage page(lib.db.get(), lib.home.notesFolder());
+    NoteEditorPage page(store, lib.home.notesFolder());
     ASSERT_TRUE(page.openNote(row));
 
     QString title;

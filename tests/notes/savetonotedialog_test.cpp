@@ -37,7 +37,7 @@ struct DialogTest : ::testing::Test
 {
     fixtures::TempLibrary library;
     NoteStore store{*library.db};
-    SaveToNoteDialog dialog{*library.db};
+    SaveToNoteDialog dialog{*library.facade};
     std::vector<std::pair<QMessageBox::Icon, QString>> messages;
 
     DialogTest()

@@ -53,7 +53,7 @@ protected:
                 Q_EMIT dialog->exitButton()->clicked();
             }
         });
-        const bool shown = BookInfoDialog::open(*library.db, key, nullptr);
+        const bool shown = BookInfoDialog::open(*library.facade, key, nullptr);
         EXPECT_EQ(shown, m_seen);
         return shown;
     }

@@ -93,7 +93,7 @@ protected:
     };
 
     fixtures::TempLibrary library;
-    ReaderPage page{*library.db, library.home};
+    ReaderPage page{*library.facade};
     QVector<Message> messages;
 };
 
@@ -417,7 +417,7 @@ TEST_F(ReaderPageTest, TheZoomLabelFollowsTheZoomKeys)
 TEST(ReaderPageBuilding, APageClosedBeforeItsWidgetsWereMadeClosesWithoutMakingThem)
 {
     fixtures::TempLibrary library;
-    ReaderPage page(*library.db, library.home, ReaderPage::Building::Later);
+    ReaderPage page(*library.facade, ReaderPage::Building::Later);
     EXPECT_TRUE(page.close());
     EXPECT_EQ(page.findChild<PdfView *>(), nullptr);
 }

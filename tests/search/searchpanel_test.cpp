@@ -65,7 +65,7 @@ protected:
     void SetUp() override
     {
         QFile::remove(lib->home.searchHistoryFile());
-        panel = std::make_unique<SearchPanel>(*lib->db, lib->home);
+        panel = std::make_unique<SearchPanel>(*lib->facade);
         panel->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
     }

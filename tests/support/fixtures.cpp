@@ -105,6 +105,7 @@ TempLibrary::TempLibrary() : home(dir.path()), key(LibrarySettings::newKey())
     LibrarySettings::write(home.settingsFile(), key);
     db = LibraryDatabase::create(home.databaseFile(), key);
     createLibrarySchema(*db);
+    facade = std::make_unique<Library>(*db, home);
 }
 
 } // namespace fixtures

@@ -2,6 +2,7 @@
 
 #include "data/librarydatabase.h"
 #include "data/libraryhome.h"
+#include "library/core/library.h"
 
 #include <QByteArray>
 #include <QString>
@@ -36,6 +37,7 @@ struct TempLibrary
     LibraryHome home;
     QString key;
     std::unique_ptr<LibraryDatabase> db;
+    std::unique_ptr<Library> facade; // the pages' view of db
 };
 
 } // namespace fixtures

@@ -1,18 +1,13 @@
 #pragma once
 
+#include "data/libraryversion.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
 
 // The order of start-up and the decision at each step, with the real work passed in as steps
 // so that every way of ending early can be driven without a screen or a library.
-
-// The one row of table `ver`.
-struct VersionRow
-{
-    QString dbver;
-    QString ver;
-};
 
 // The program works only with a library whose format version is exactly the text "1".
 bool isSupportedVersion(const VersionRow &row);
