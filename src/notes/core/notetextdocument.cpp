@@ -1,5 +1,6 @@
 #include "notes/core/notetextdocument.h"
 
+#include "data/persiandigits.h"
 #include "notes/core/notestoredform.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -402,12 +403,9 @@ QString NoteObjectPainter::numberText(QTextDocument *doc, int posInDocument,
         number = footnoteNumberAt(*doc, posInDocument);
     else
         number = doc->property(kFootnoteNumberProperty).toInt();
-    QString text = QString::number(number);
-    if (!format.hasProperty(kCharRightToLeft) || format.boolProperty(kCharRightToLeft)) {
-        for (QChar &c : text)
-            c = QChar(0x06F0 + (c.unicode() - '0'));
-    }
-    return text;
+    if (!format.hasProperty(kCharRightToLeft) || format.boolProperty(kCharRightToLeft))
+        return persianNumber(number);
+    return QString::number(number);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "notes/core/plaintextwriter.h"
 
+#include "data/persiandigits.h"
+
 namespace plaintext {
 
 namespace {
@@ -44,10 +46,7 @@ QStringList wrapParagraph(const QString &paragraph, int width)
 
 QString footnoteMarker(int number)
 {
-    QString digits = QString::number(number);
-    for (QChar &c : digits)
-        c = QChar(0x06F0 + (c.unicode() - '0'));
-    return QLatin1Char('[') + digits + QLatin1Char(']');
+    return QLatin1Char('[') + persianNumber(number) + QLatin1Char(']');
 }
 
 QByteArray noteFile(const QStringList &bodyParagraphs, const QStringList &footnoteParagraphs)

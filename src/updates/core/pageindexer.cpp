@@ -3,6 +3,7 @@
 #include "data/booktitle.h"
 #include "data/librarydatabase.h"
 #include "data/pagerowwriter.h"
+#include "data/persiandigits.h"
 #include "data/ruvoerror.h"
 #include "reader/pdf/pdfdocument.h"
 #include "updates/core/pagetextreadahead.h"
@@ -83,12 +84,8 @@ QString PageIndexer::skippedPagesNote(const QVector<int> &pages)
     if (pages.isEmpty())
         return QString();
     QStringList numbers;
-    for (int page : pages) {
-        QString digits = QString::number(page);
-        for (QChar &c : digits)
-            c = QChar(0x06F0 + (c.unicode() - u'0'));
-        numbers.append(digits);
-    }
+    for (int page : pages)
+        numbers.append(persianNumber(page));
     const QString list = numbers.join(QStringLiteral("، "));
     return pages.size() == 1
         ? QStringLiteral("صفحه‌ی %1 بیش از اندازه متن دارد و در جستجو نمی‌آید.").arg(list)
